@@ -1,0 +1,38 @@
+// The fernwhist commands. Each returns the process exit code: 0 success, 2 bad arguments or bad
+// content, 1 any other failure.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunArgs {
+    std::string scene;
+    std::optional<double> seconds;
+    std::optional<int64_t> frames;
+    double fps = 60;
+    std::string input;
+    uint64_t seed = 0;
+    std::string dataDir;
+    std::string contentDir;
+    std::vector<std::string> prefs;
+    std::string dump;
+    std::string log;
+};
+
+struct PlayArgs {
+    bool headless = false;
+    std::string dataDir;
+    std::string contentDir;
+    double seconds = 20;
+};
+
+int Run(const RunArgs& args);
+int Play(const PlayArgs& args);
+int Types(const std::string& name, bool json);
+int Check(const std::string& path, const std::string& contentDir);
+
+}  // namespace app

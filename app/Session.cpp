@@ -1,0 +1,78 @@
+#include "app/Session.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Prefs.h"
+#include "game/RegisterGameTypes.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsContentDir(const fs::path& dir) { return fs::exists(dir / "build.yaml"); }
+
+fs::path ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+}  // namespace
+
+std::string FindContentDir(const std::string& flag) {
+    if (!flag.empty()) return flag;
+    if (const char* env = std::getenv("FERNWHIST_CONTENT_DIR"); env && *env) return env;
+    // The program lives in build/<kind>/ of the source tree.
+    for (fs::path dir = ExecutableDir(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        if (IsContentDir(dir / "content")) return (dir / "content").string();
+    if (IsContentDir("content")) return fs::absolute("content").string();
+    return "content";
+}
+
+Session::Session(const SessionOptions& options) : capture_(std::make_shared<engine::CaptureLogSink>()) {
+    game::RegisterAllTypes();
+    engine::WorldOptions world;
+    world.fps = options.fps;
+    world.seed = options.seed;
+    world.contentDir = options.contentDir;
+    world.dataDir = engine::ResolveDataDir(options.dataDir);
+    std::error_code ec;
+    fs::create_directories(world.dataDir, ec);
+    sinks_.push_back(capture_);
+    if (options.console) sinks_.push_back(std::make_shared<engine::ConsoleLogSink>());
+    if (!options.logFile.empty()) sinks_.push_back(std::make_shared<engine::FileLogSink>(options.logFile));
+    for (auto& sink : sinks_) engine::Log::AddSink(sink);
+    world_ = std::make_unique<engine::World>(world);
+    world_->Service<engine::Prefs>();
+}
+
+Session::~Session() {
+    world_.reset();
+    for (auto& sink : sinks_) engine::Log::RemoveSink(sink);
+}
+
+std::vector<std::string> Session::ApplyPrefs(const std::vector<std::string>& settings) {
+    std::vector<std::string> bad;
+    for (const std::string& s : settings) {
+        const size_t eq = s.find('=');
+        int value = 0;
+        const char* begin = eq == std::string::npos ? nullptr : s.data() + eq + 1;
+        const char* end = s.data() + s.size();
+        auto parsed = begin ? std::from_chars(begin, end, value) : std::from_chars_result{nullptr, std::errc::invalid_argument};
+        if (eq == 0 || eq == std::string::npos || parsed.ec != std::errc() || parsed.ptr != end) {
+            bad.push_back(fmt::format("--pref {}: expected KEY=VALUE with a 32-bit integer value", s));
+            continue;
+        }
+        engine::Prefs::SetInt(s.substr(0, eq), value);
+    }
+    return bad;
+}
+
+}  // namespace app

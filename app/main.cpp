@@ -1,0 +1,61 @@
+// fernwhist: the game and its tools on the command line.
+#include <CLI/CLI.hpp>
+
+#include "app/Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Fernwhist: a family life simulator with a children's learning section"};
+    cli.require_subcommand(1);
+    std::string content;
+    cli.add_option("--content", content, "content folder (default: the source tree's content/)");
+
+    app::PlayArgs play;
+    CLI::App* playCmd = cli.add_subcommand("play", "play the game from its first scene");
+    playCmd->add_flag("--headless", play.headless, "never open a window");
+    playCmd->add_option("--data-dir", play.dataDir, "persistent data folder");
+    playCmd->add_option("--seconds", play.seconds, "how long a headless session plays")->check(CLI::PositiveNumber);
+
+    app::RunArgs run;
+    CLI::App* runCmd = cli.add_subcommand("run", "one deterministic headless run of a scene");
+    runCmd->add_option("--scene", run.scene, "scene name from the build list, or a scene file path")->required();
+    auto* seconds = runCmd->add_option("--seconds", run.seconds, "seconds of simulated real time (default 10)");
+    auto* frames = runCmd->add_option("--frames", run.frames, "number of frames");
+    seconds->excludes(frames);
+    seconds->check(CLI::NonNegativeNumber);
+    frames->check(CLI::NonNegativeNumber);
+    runCmd->add_option("--fps", run.fps, "simulated frames per second")->check(CLI::Range(1.0, 10000.0));
+    runCmd->add_option("--input", run.input, "input script (YAML)");
+    runCmd->add_option("--seed", run.seed, "seed of the random source");
+    runCmd->add_option("--data-dir", run.dataDir, "persistent data folder");
+    runCmd->add_option("--pref", run.prefs, "preference KEY=VALUE set before the first frame (repeatable)");
+    runCmd->add_option("--dump", run.dump, "write the final state as JSON to this file");
+    runCmd->add_option("--log", run.log, "also write the log to this file");
+
+    std::string typeName;
+    bool json = false;
+    CLI::App* typesCmd = cli.add_subcommand("types", "the registered types: the reference for scene files");
+    typesCmd->add_option("name", typeName, "one type");
+    typesCmd->add_flag("--json", json, "as JSON");
+
+    std::string checkPath;
+    CLI::App* checkCmd = cli.add_subcommand("check", "validate content: every scene, template and asset");
+    checkCmd->add_option("path", checkPath, "a content folder or one scene file (default: the content folder)");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = cli.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    if (*playCmd) {
+        play.contentDir = content;
+        return app::Play(play);
+    }
+    if (*runCmd) {
+        run.contentDir = content;
+        return app::Run(run);
+    }
+    if (*typesCmd) return app::Types(typeName, json);
+    if (*checkCmd) return app::Check(checkPath, content);
+    return 2;
+}

@@ -1,0 +1,310 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
+
+bool ParentActive(const GameObject* object) {
+    const Transform* parent = object->transform()->Parent();
+    return parent ? parent->gameObject()->ActiveInHierarchy() : true;
+}
+
+}  // namespace
+
+void Lifecycle::ReportError(Component* component, const char* callback, const char* what) {
+    const TypeInfo* type = component->Type();
+    Log::Errorf("{}: {}.{}: {}", component->gameObject()->Path(), type ? type->Name() : "Component", callback,
+                what);
+}
+
+// A component added to a live, active object is created and enabled at once.
+void Lifecycle::ComponentAttached(Component* component) {
+    GameObject* object = component->gameObject();
+    if (!object->live_ || !object->activeInHierarchy_) return;
+    Behaviour* b = AsBehaviour(component);
+    if (!b) return;
+    b->awoken_ = true;
+    Guard(b, "Awake", [&] { b->Awake(); });
+    if (b->enabled_ && !b->enabledState_ && !b->destroyed_ && object->activeInHierarchy_) Enable(b);
+}
+
+void Lifecycle::SetObjectActive(GameObject* object, bool active) {
+    if (object->activeSelf_ == active) return;
+    object->activeSelf_ = active;
+    if (!object->live_) return;
+    if (active && ParentActive(object)) Activate(object);
+    else if (!active && object->activeInHierarchy_) Deactivate(object);
+}
+
+void Lifecycle::SetBehaviourEnabled(Behaviour* b, bool enabled) {
+    if (b->enabled_ == enabled) return;
+    b->enabled_ = enabled;
+    if (!b->gameObject() || !b->gameObject()->live_ || !b->gameObject()->activeInHierarchy_) return;
+    if (enabled && !b->enabledState_ && b->awoken_ && !b->destroyed_) Enable(b);
+    else if (!enabled && b->enabledState_) Disable(b);
+}
+
+void Lifecycle::HierarchyChanged(GameObject* object) {
+    if (!object->live_ || object->destroyPending_) return;
+    bool shouldBeActive = object->activeSelf_ && ParentActive(object);
+    if (shouldBeActive && !object->activeInHierarchy_) Activate(object);
+    else if (!shouldBeActive && object->activeInHierarchy_) Deactivate(object);
+}
+
+// Objects are collected depth-first (parent before children, children in sibling order); inactive
+// subtrees are skipped.
+void Lifecycle::CollectBecomingActive(GameObject* object, std::vector<GameObject*>& out) {
+    if (!object->activeSelf_ || object->destroyPending_) return;
+    object->activeInHierarchy_ = true;
+    out.push_back(object);
+    for (Transform* child : object->transform()->Children()) CollectBecomingActive(child->gameObject(), out);
+}
+
+// Every Awake of the batch runs before any OnEnable of it, so scene singletons are registered before
+// anything is enabled. A callback may change the hierarchy; each step re-checks the state it needs.
+void Lifecycle::AwakeAndEnable(const std::vector<GameObject*>& objects) {
+    std::vector<ObjectHandle> handles;
+    handles.reserve(objects.size());
+    for (GameObject* o : objects) handles.push_back(o->Handle());
+    for (ObjectHandle h : handles) {
+        auto* object = static_cast<GameObject*>(Object::Resolve(h));
+        if (!object) continue;
+        for (size_t i = 0; i < object->components_.size(); ++i) {
+            Behaviour* b = AsBehaviour(object->components_[i].get());
+            if (!b || b->awoken_ || b->destroyed_ || !object->activeInHierarchy_) continue;
+            b->awoken_ = true;
+            Guard(b, "Awake", [&] { b->Awake(); });
+        }
+    }
+    for (ObjectHandle h : handles) {
+        auto* object = static_cast<GameObject*>(Object::Resolve(h));
+        if (!object) continue;
+        for (size_t i = 0; i < object->components_.size(); ++i) {
+            Behaviour* b = AsBehaviour(object->components_[i].get());
+            if (b && b->awoken_ && b->enabled_ && !b->enabledState_ && !b->destroyed_ &&
+                object->activeInHierarchy_)
+                Enable(b);
+        }
+    }
+}
+
+void Lifecycle::Activate(GameObject* object) {
+    std::vector<GameObject*> objects;
+    CollectBecomingActive(object, objects);
+    AwakeAndEnable(objects);
+}
+
+// Disables parents before children.
+void Lifecycle::Deactivate(GameObject* object) {
+    if (!object->activeInHierarchy_) return;
+    object->activeInHierarchy_ = false;
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Behaviour* b = AsBehaviour(object->components_[i].get());
+        if (b && b->enabledState_) Disable(b);
+    }
+    std::vector<Transform*> children = object->transform()->Children();
+    for (Transform* child : children) Deactivate(child->gameObject());
+}
+
+void Lifecycle::MakeLive(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> objects;
+    std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->live_ = true;
+        const auto& children = o->transform()->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    for (GameObject* root : roots)
+        if (ParentActive(root)) CollectBecomingActive(root, objects);
+    AwakeAndEnable(objects);
+}
+
+void Lifecycle::Enable(Behaviour* b) {
+    b->enabledState_ = true;
+    if (b->hooks_ & kHookUpdate) AddToList(CallbackList::Update, b);
+    if (b->hooks_ & kHookFixedUpdate) AddToList(CallbackList::FixedUpdate, b);
+    if (b->hooks_ & kHookLateUpdate) AddToList(CallbackList::LateUpdate, b);
+    if (!b->started_ && !b->startPending_) {
+        b->startPending_ = true;
+        startPending_.push_back(b);
+    }
+    Guard(b, "OnEnable", [&] { b->OnEnable(); });
+}
+
+void Lifecycle::Disable(Behaviour* b) {
+    b->enabledState_ = false;
+    for (int i = 0; i < 3; ++i) RemoveFromList(static_cast<CallbackList>(i), b);
+    if (b->startPending_) {
+        b->startPending_ = false;
+        startPending_.erase(std::remove(startPending_.begin(), startPending_.end(), b), startPending_.end());
+    }
+    world_.Routines().StopAll(b);
+    Guard(b, "OnDisable", [&] { b->OnDisable(); });
+}
+
+void Lifecycle::AddToList(CallbackList which, Behaviour* b) {
+    List& list = lists_[static_cast<int>(which)];
+    b->listIndex_[static_cast<int>(which)] = static_cast<int32_t>(list.items.size());
+    list.items.push_back(b);
+}
+
+// Removal leaves a hole so that a running dispatch keeps its positions; holes are compacted after it.
+void Lifecycle::RemoveFromList(CallbackList which, Behaviour* b) {
+    int32_t& index = b->listIndex_[static_cast<int>(which)];
+    if (index < 0) return;
+    List& list = lists_[static_cast<int>(which)];
+    list.items[static_cast<size_t>(index)] = nullptr;
+    ++list.holes;
+    index = -1;
+    if (list.iterating == 0) Compact(list, which);
+}
+
+void Lifecycle::Compact(List& list, CallbackList which) {
+    if (list.holes == 0) return;
+    size_t out = 0;
+    for (Behaviour* b : list.items) {
+        if (!b) continue;
+        b->listIndex_[static_cast<int>(which)] = static_cast<int32_t>(out);
+        list.items[out++] = b;
+    }
+    list.items.resize(out);
+    list.holes = 0;
+}
+
+// Start runs for every behaviour enabled since the last start phase, in the order they were enabled;
+// behaviours enabled by a Start call start in the same phase.
+void Lifecycle::RunStarts() {
+    for (size_t i = 0; i < startPending_.size(); ++i) {
+        Behaviour* b = startPending_[i];
+        if (!b->startPending_) continue;
+        b->startPending_ = false;
+        b->started_ = true;
+        Guard(b, "Start", [&] { b->Start(); });
+    }
+    startPending_.clear();
+}
+
+// Runs a per-frame callback list in enabling order. Behaviours enabled during the pass wait for the next
+// one; behaviours disabled during it are skipped from then on.
+void Lifecycle::RunList(CallbackList which) {
+    List& list = lists_[static_cast<int>(which)];
+    static constexpr const char* kNames[] = {"Update", "FixedUpdate", "LateUpdate"};
+    const size_t count = list.items.size();
+    ++list.iterating;
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list.items[i];
+        if (!b || !b->started_) continue;
+        try {
+            switch (which) {
+                case CallbackList::Update: b->Update(); break;
+                case CallbackList::FixedUpdate: b->FixedUpdate(); break;
+                case CallbackList::LateUpdate: b->LateUpdate(); break;
+            }
+        } catch (const InvariantError&) {
+            --list.iterating;
+            throw;
+        } catch (const std::exception& e) {
+            ReportError(b, kNames[static_cast<int>(which)], e.what());
+        } catch (...) {
+            ReportError(b, kNames[static_cast<int>(which)], "unknown exception");
+        }
+    }
+    --list.iterating;
+    if (list.iterating == 0) Compact(list, which);
+}
+
+void Lifecycle::Destroy(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroyPending_) return;
+        go->destroyPending_ = true;
+    } else if (auto* b = dynamic_cast<Behaviour*>(object)) {
+        if (b->destroyed_) return;
+    } else if (dynamic_cast<Transform*>(object)) {
+        Log::Warning("A transform cannot be destroyed; destroy its object instead");
+        return;
+    } else if (!dynamic_cast<Component*>(object)) {
+        return;  // assets live for the whole run
+    }
+    destroyQueue_.push_back(object->Handle());
+}
+
+void Lifecycle::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
+    else if (dynamic_cast<Transform*>(object)) Log::Warning("A transform cannot be destroyed; destroy its object instead");
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+}
+
+// Destroying an object disables its subtree (parents first), then calls OnDestroy on every component of
+// the subtree, children before parents, then frees it.
+void Lifecycle::DestroyObjectNow(GameObject* object) {
+    object->destroyPending_ = true;
+    if (object->live_ && object->activeInHierarchy_) Deactivate(object);
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (Transform* child : o->transform()->Children()) stack.push_back(child->gameObject());
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* o = *it;
+        o->destroyPending_ = true;
+        for (auto& c : o->components_) {
+            Behaviour* b = AsBehaviour(c.get());
+            if (!b || b->destroyed_) continue;
+            b->destroyed_ = true;
+            world_.Invokes().CancelAll(b);
+            if (b->awoken_) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
+        }
+    }
+    object->transform()->SetParent(nullptr, true);
+    Scene* scene = object->scene_;
+    if (scene) {
+        auto& roots = scene->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) world_.DeleteObject(*it);
+}
+
+void Lifecycle::DestroyComponentNow(Component* component) {
+    GameObject* object = component->gameObject();
+    if (Behaviour* b = AsBehaviour(component)) {
+        if (b->destroyed_) return;
+        if (b->enabledState_) Disable(b);
+        b->destroyed_ = true;
+        world_.Invokes().CancelAll(b);
+        if (b->awoken_) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
+    }
+    auto& list = object->components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; }),
+               list.end());
+}
+
+void Lifecycle::FlushDestroys() {
+    // Destroy calls made by OnDestroy callbacks are handled in the same flush.
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+        Object* object = Object::Resolve(destroyQueue_[i]);
+        if (object) DestroyImmediate(object);
+    }
+    destroyQueue_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Assert.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}
+
+World::World(WorldOptions options)
+    : options_(std::move(options)),
+      previous_(g_current),
+      lifecycle_(std::make_unique<Lifecycle>(*this)),
+      routines_(std::make_unique<RoutineScheduler>(*this)),
+      invokes_(std::make_unique<InvokeScheduler>(*this)),
+      random_(std::make_unique<Random>(options_.seed)),
+      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", "", -1)) {
+    g_current = this;
+}
+
+// Objects end first (their callbacks may still use services), then services in reverse creation order.
+World::~World() {
+    g_current = this;
+    while (!scenes_.empty()) UnloadScene(scenes_.back().get());
+    while (!persistentScene_->roots_.empty()) lifecycle_->DestroyImmediate(persistentScene_->roots_.back());
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    g_current = previous_;
+}
+
+World& World::Current() {
+    FW_INVARIANT(g_current != nullptr, "no world is running");
+    return *g_current;
+}
+
+World* World::CurrentOrNull() { return g_current; }
+
+void World::AddPhase(FramePhase phase, int order, std::function<void()> work) {
+    auto& list = phases_[phase];
+    list.push_back({order, list.size(), std::move(work)});
+    std::stable_sort(list.begin(), list.end(), [](const PhaseWork& a, const PhaseWork& b) {
+        return a.order < b.order;
+    });
+}
+
+void World::RunPhase(FramePhase phase) {
+    auto it = phases_.find(phase);
+    if (it == phases_.end()) return;
+    // Work added during the phase runs from the next frame on.
+    const size_t count = it->second.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto work = it->second[i].work;
+        work();
+    }
+}
+
+void World::Frame() { Frame(options_.fps > 0 ? 1.0 / options_.fps : 1.0 / 60.0); }
+
+void World::AdvanceClock(double realDelta) {
+    Clock& c = clock_;
+    ++c.frameCount;
+    c.unscaledDeltaTime = static_cast<float>(realDelta);
+    c.realTime += realDelta;
+    const double gameDelta = std::min(realDelta, static_cast<double>(c.maximumDeltaTime)) * c.timeScale;
+    c.deltaTime = static_cast<float>(gameDelta);
+    c.gameTime += gameDelta;
+    c.fixedAccumulator += gameDelta;
+}
+
+// Fixed steps of game time: each runs the physics-step callbacks, the simulation (with trigger
+// callbacks), then routines waiting for a physics step. None while the time scale is 0.
+void World::PhysicsSteps() {
+    Clock& c = clock_;
+    const double step = c.fixedDeltaTime;
+    while (c.fixedAccumulator + 1e-9 >= step) {
+        c.fixedAccumulator -= step;
+        c.fixedTime += step;
+        c.inPhysicsStep = true;
+        lifecycle_->RunList(CallbackList::FixedUpdate);
+        RunPhase(FramePhase::PhysicsStep);
+        ++c.physicsStepCount;
+        routines_->ResumePhysicsStep();
+        c.inPhysicsStep = false;
+    }
+}
+
+// One frame, in this order:
+//  1. input is sampled and UI pointer events dispatched           (FramePhase::Input)
+//  2. physics steps as the accumulated game time asks             (PhysicsSteps)
+//  3. start calls of everything enabled since the last frame, then frame updates
+//  4. routines resume, then delayed calls
+//  5. animation, late updates, then cut-scene directors, tweens and the camera controller
+//  6. rendering (windowed only)
+//  7. deferred destroys, then scene loads that are due            (FramePhase::EndOfFrame)
+void World::Frame(double realDelta) {
+    g_current = this;
+    AdvanceClock(realDelta);
+    RunPhase(FramePhase::Input);
+    PhysicsSteps();
+    lifecycle_->RunStarts();
+    lifecycle_->RunList(CallbackList::Update);
+    routines_->ResumeFrame();
+    invokes_->Run();
+    RunPhase(FramePhase::Animation);
+    lifecycle_->RunList(CallbackList::LateUpdate);
+    RunPhase(FramePhase::AfterLateUpdate);
+    RunPhase(FramePhase::Render);
+    lifecycle_->FlushDestroys();
+    RunPhase(FramePhase::EndOfFrame);
+}
+
+void World::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void World::RunSeconds(double seconds) {
+    const double end = clock_.realTime + seconds - 1e-9;
+    while (clock_.realTime < end) Frame();
+}
+
+Scene* World::CreateScene(std::string name, std::string path, int buildIndex) {
+    scenes_.push_back(std::make_unique<Scene>(std::move(name), std::move(path), buildIndex));
+    Scene* scene = scenes_.back().get();
+    if (!activeScene_) activeScene_ = scene;
+    return scene;
+}
+
+void World::UnloadScene(Scene* scene) {
+    while (!scene->roots_.empty()) lifecycle_->DestroyImmediate(scene->roots_.back());
+    scene->loaded_ = false;
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; });
+    if (activeScene_ == scene) activeScene_ = nullptr;
+    if (it != scenes_.end()) scenes_.erase(it);
+    if (!activeScene_ && !scenes_.empty()) activeScene_ = scenes_.front().get();
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    Transform* root = object->transform()->Root();
+    GameObject* top = root->gameObject();
+    if (top->scene_ == persistentScene_.get()) return;
+    if (Scene* from = top->scene_) {
+        auto& roots = from->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), top), roots.end());
+    }
+    persistentScene_->roots_.push_back(top);
+    std::vector<Transform*> stack{root};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject()->scene_ = persistentScene_.get();
+        for (Transform* c : t->Children()) stack.push_back(c);
+    }
+}
+
+GameObject* World::StoreObject(std::unique_ptr<GameObject> object) {
+    object->storeIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+    return objects_.back().get();
+}
+
+// Swap-remove keeps deletion O(1); the store's order means nothing (scenes keep the order).
+void World::DeleteObject(GameObject* object) {
+    const size_t index = object->storeIndex_;
+    FW_INVARIANT(index < objects_.size() && objects_[index].get() == object, "object store out of step");
+    if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->storeIndex_ = index;
+    }
+    objects_.pop_back();
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+// The running engine: clock, scenes, objects, lifecycle dispatch, routines and delayed calls, and the
+// services engine modules attach to it (physics, scene loading, input, ...). One world is current at a
+// time; static engine APIs (Time, Log, GameObject::Find) act on it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class GameObject;
+class Lifecycle;
+class Random;
+class RoutineScheduler;
+class InvokeScheduler;
+class Scene;
+
+/// Points in the frame where engine modules plug in their work (see World::Frame for the order).
+enum class FramePhase { Input, PhysicsStep, Animation, AfterLateUpdate, Render, EndOfFrame };
+
+/// Per-world state of an engine module, created on first use by World::Service.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
+
+struct WorldOptions {
+    double fps = 60;          ///< simulated frames per second of headless runs
+    uint64_t seed = 0;        ///< seed of the shared random source
+    std::string contentDir;   ///< folder with build.yaml, scenes/, resources/, assets/
+    std::string dataDir;      ///< persistent data folder
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    const WorldOptions& Options() const { return options_; }
+    Clock& GetClock() { return clock_; }
+    Lifecycle& GetLifecycle() { return *lifecycle_; }
+    RoutineScheduler& Routines() { return *routines_; }
+    InvokeScheduler& Invokes() { return *invokes_; }
+    Random& GetRandom() { return *random_; }
+
+    /// The module state of type T for this world, created on first use. T takes a World& or nothing.
+    template <class T>
+    T& Service();
+    template <class T>
+    T* FindService() const;
+
+    /// Registers work for a frame phase; lower `order` runs first within a phase.
+    void AddPhase(FramePhase phase, int order, std::function<void()> work);
+
+    /// One frame with the simulated clock (real delta 1/fps).
+    void Frame();
+    /// One frame of `realDelta` seconds of real time.
+    void Frame(double realDelta);
+    void RunFrames(int count);
+    /// Frames until at least `seconds` of real time have passed.
+    void RunSeconds(double seconds);
+
+    // Scenes.
+    Scene* CreateScene(std::string name, std::string path, int buildIndex);
+    /// Destroys every object of the scene at once and forgets it.
+    void UnloadScene(Scene* scene);
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+    Scene* ActiveScene() const { return activeScene_; }
+    void SetActiveScene(Scene* scene) { activeScene_ = scene; }
+    /// Holds the objects that survive scene loads.
+    Scene* PersistentScene() const { return persistentScene_.get(); }
+    /// Moves a root object (with its children) to the persistent scene.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Object storage (owned here; scenes and transforms hold non-owning pointers).
+    GameObject* StoreObject(std::unique_ptr<GameObject> object);
+    void DeleteObject(GameObject* object);
+    size_t ObjectCount() const { return objects_.size(); }
+
+private:
+    void RunPhase(FramePhase phase);
+    void PhysicsSteps();
+    void AdvanceClock(double realDelta);
+
+    struct PhaseWork {
+        int order;
+        size_t sequence;
+        std::function<void()> work;
+    };
+
+    WorldOptions options_;
+    Clock clock_;
+    World* previous_ = nullptr;
+    std::unique_ptr<Lifecycle> lifecycle_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<InvokeScheduler> invokes_;
+    std::unique_ptr<Random> random_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistentScene_;
+    Scene* activeScene_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::map<FramePhase, std::vector<PhaseWork>> phases_;
+    std::map<std::type_index, std::unique_ptr<WorldService>> services_;
+    std::vector<std::type_index> serviceOrder_;
+};
+
+template <class T>
+T& World::Service() {
+    auto it = services_.find(typeid(T));
+    if (it != services_.end()) return static_cast<T&>(*it->second);
+    std::unique_ptr<T> created;
+    if constexpr (std::is_constructible_v<T, World&>)
+        created = std::make_unique<T>(*this);
+    else
+        created = std::make_unique<T>();
+    T& ref = *created;
+    services_.emplace(typeid(T), std::move(created));
+    serviceOrder_.push_back(typeid(T));
+    return ref;
+}
+
+template <class T>
+T* World::FindService() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+}  // namespace engine

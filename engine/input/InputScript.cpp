@@ -1,0 +1,170 @@
+#include "engine/input/InputScript.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneDescription.h"
+#include "engine/scene/Yaml.h"
+
+namespace engine {
+namespace {
+
+std::string NameArg(const InputStep& step, std::string& error) {
+    const Value* name = step.args.IsMap() ? step.args.Find("name") : nullptr;
+    if (!name || !name->IsScalarLike()) error = fmt::format("{} needs {{name: ...}}", step.action);
+    return name ? name->Text() : std::string();
+}
+
+}  // namespace
+
+InputScript::InputScript(World& world) : world_(world), log_(std::make_shared<CaptureLogSink>()) {
+    Log::AddSink(log_);
+    world.AddPhase(FramePhase::Input, 10, [this] { Tick(); });
+
+    AddAction("axis", [](const InputStep& step, std::string& error) -> Driver {
+        const std::string name = NameArg(step, error);
+        const Value* value = step.args.IsMap() ? step.args.Find("value") : nullptr;
+        double v = 0;
+        ReadContext ctx;
+        if (!value || !ReadFloat(v, *value, ctx)) error = "axis needs {name: ..., value: number}";
+        if (error.empty()) Input::Get().SetAxis(name, static_cast<float>(v));
+        return nullptr;
+    });
+    AddAction("button", [](const InputStep& step, std::string& error) -> Driver {
+        const std::string name = NameArg(step, error);
+        if (error.empty()) Input::Get().PressButton(name);
+        return nullptr;
+    });
+    AddAction("key", [](const InputStep& step, std::string& error) -> Driver {
+        const std::string name = NameArg(step, error);
+        if (error.empty()) Input::Get().PressKey(name);
+        return nullptr;
+    });
+    // One finger from a point to another over some seconds: began, moved each frame, ended.
+    AddAction("touch", [this](const InputStep& step, std::string& error) -> Driver {
+        Vector2 from, to;
+        double seconds = 0;
+        ReadContext ctx;
+        const Value* f = step.args.IsMap() ? step.args.Find("from") : nullptr;
+        const Value* t = step.args.IsMap() ? step.args.Find("to") : nullptr;
+        const Value* s = step.args.IsMap() ? step.args.Find("seconds") : nullptr;
+        if (!f || !FieldCodec<Vector2>::Read(from, *f, ctx)) error = "touch needs from: [x, y]";
+        if (t && !FieldCodec<Vector2>::Read(to, *t, ctx)) error = "touch to: must be [x, y]";
+        if (!t) to = from;
+        if (s && !ReadFloat(seconds, *s, ctx)) error = "touch seconds: must be a number";
+        if (!error.empty()) return nullptr;
+        const double start = world_.GetClock().realTime;
+        auto previous = std::make_shared<Vector2>(from);
+        Input::Get().SetTouches({Touch{0, from, {}, TouchPhase::Began}});
+        return [this, from, to, seconds, start, previous]() {
+            const double elapsed = world_.GetClock().realTime - start;
+            const float k = seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / seconds)) : 1.0f;
+            const Vector2 at = from + (to - from) * k;
+            const bool done = k >= 1.0f;
+            Input::Get().SetTouches({Touch{0, at, at - *previous, done ? TouchPhase::Ended : TouchPhase::Moved}});
+            *previous = at;
+            return done;
+        };
+    });
+}
+
+InputScript::~InputScript() { Log::RemoveSink(log_); }
+
+void InputScript::AddAction(std::string name, Action action) { actions_[std::move(name)] = std::move(action); }
+
+std::vector<std::string> InputScript::Load(const std::string& path) {
+    YamlResult yaml = ParseYamlFile(path);
+    if (!yaml.value) return {FormatProblem(path, {yaml.errorLine, yaml.errorLine ? "malformed YAML: " + yaml.error : yaml.error})};
+    return LoadValue(*yaml.value, path);
+}
+
+std::vector<std::string> InputScript::LoadValue(const Value& root, const std::string& file) {
+    file_ = file;
+    ReadContext ctx;
+    std::vector<InputStep> steps;
+    if (!root.IsList() && !root.IsNull()) ctx.Error(root, "an input script is a list of steps");
+    for (const Value& item : root.Items()) {
+        InputStep step;
+        step.line = item.line;
+        if (!item.IsMap()) {
+            ctx.Error(item, "a step is a map such as {at: 1.5, axis: {name: Vertical, value: 1}}");
+            continue;
+        }
+        for (const auto& [key, value] : item.Entries()) {
+            if (key == "at") {
+                ReadFloat(step.at, value, ctx);
+            } else if (key == "when") {
+                const Value* log = value.IsMap() ? value.Find("log") : nullptr;
+                if (!log || !log->IsScalarLike()) ctx.Error(value, "when needs {log: \"text\"}");
+                else step.whenLog = log->Text();
+            } else if (actions_.count(key)) {
+                if (!step.action.empty()) ctx.Error(value, "a step does one thing");
+                step.action = key;
+                step.args = value;
+            } else {
+                std::string known;
+                for (const auto& [name, a] : actions_) known += (known.empty() ? "" : ", ") + name;
+                ctx.Error(value, fmt::format("unknown step \"{}\" (known: at, when, {})", key, known));
+            }
+        }
+        if (step.action.empty() && ctx.problems.empty()) ctx.Error(item, "the step does nothing");
+        steps.push_back(std::move(step));
+    }
+    std::vector<std::string> errors;
+    for (const ReadProblem& p : ctx.problems) errors.push_back(FormatProblem(file, p));
+    if (errors.empty()) {
+        steps_ = std::move(steps);
+        next_ = 0;
+        startTime_ = world_.GetClock().gameTime;
+        logMark_ = log_->lines.size();
+    }
+    return errors;
+}
+
+std::string InputScript::Describe(const InputStep& step) const {
+    std::string waits;
+    if (step.at >= 0) waits += fmt::format(" at {}s", step.at);
+    if (!step.whenLog.empty()) waits += fmt::format(" when the log shows \"{}\"", step.whenLog);
+    return fmt::format("input step {} ({}:{}, {}{})", &step - steps_.data() + 1, file_, step.line, step.action, waits);
+}
+
+void InputScript::Tick() {
+    if (driver_) {
+        if (!driver_()) return;
+        driver_ = nullptr;
+        logMark_ = log_->lines.size();
+    }
+    while (next_ < steps_.size()) {
+        const InputStep& step = steps_[next_];
+        if (step.at >= 0 && world_.GetClock().gameTime - startTime_ + 1e-9 < step.at) return;
+        if (!step.whenLog.empty()) {
+            bool seen = false;
+            for (size_t i = logMark_; i < log_->lines.size() && !seen; ++i)
+                seen = log_->lines[i].text.find(step.whenLog) != std::string::npos;
+            if (!seen) return;
+        }
+        ++next_;
+        std::string error;
+        Driver driver = actions_[step.action](step, error);
+        if (!error.empty()) {
+            failures_.push_back(fmt::format("{} failed: {}", Describe(step), error));
+            Log::Error(failures_.back());
+            continue;
+        }
+        logMark_ = log_->lines.size();
+        if (driver) {
+            driver_ = std::move(driver);
+            return;
+        }
+    }
+}
+
+std::vector<std::string> InputScript::Problems() const {
+    std::vector<std::string> problems = failures_;
+    for (size_t i = next_; i < steps_.size(); ++i)
+        problems.push_back(fmt::format("{} never happened", Describe(steps_[i])));
+    return problems;
+}
+
+}  // namespace engine

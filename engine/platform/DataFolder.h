@@ -1,0 +1,16 @@
+// Where the game keeps its files: --data-dir, else $FERNWHIST_DATA_DIR, else $XDG_DATA_HOME/fernwhist,
+// else ~/.local/share/fernwhist.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+std::string ResolveDataDir(std::string_view flag);
+
+/// Writes `contents` to `path` through a new file renamed over the old one, so a failed write leaves the
+/// previous file intact. Returns an empty string on success, else the reason.
+std::string WriteFileAtomically(const std::string& path, std::string_view contents);
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/scene/BuildList.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Layers.h"
+#include "engine/scene/SceneDescription.h"
+#include "engine/scene/Yaml.h"
+
+namespace engine {
+
+int BuildList::IndexOf(std::string_view name) const {
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+BuildList BuildList::Read(const std::string& contentDir) {
+    BuildList list;
+    const std::string file = (std::filesystem::path(contentDir) / "build.yaml").string();
+    YamlResult yaml = ParseYamlFile(file);
+    if (!yaml.value) {
+        list.errors.push_back(FormatProblem(file, {yaml.errorLine, yaml.errorLine ? "malformed YAML: " + yaml.error : yaml.error}));
+        return list;
+    }
+    ReadContext ctx;
+    const Value& root = *yaml.value;
+    if (!root.IsMap()) ctx.Error(root, "expected \"scenes:\" with one \"- Name\" line per scene");
+    for (const auto& [key, value] : root.Entries()) {
+        if (key == "scenes") {
+            FieldCodec<std::vector<std::string>>::Read(list.scenes, value, ctx);
+        } else if (key == "layers") {
+            if (!value.IsMap()) {
+                ctx.Error(value, "layers must map numbers 8 to 31 to names");
+                continue;
+            }
+            for (const auto& [number, name] : value.Entries()) {
+                int64_t layer = 0;
+                Value at = Value::Scalar(number);
+                at.line = name.line;
+                if (ReadInt(layer, at, ctx, 8, 31)) Layers::SetName(static_cast<int>(layer), name.Text());
+            }
+        } else {
+            ctx.Error(value, fmt::format("unknown key \"{}\"", key));
+        }
+    }
+    for (const ReadProblem& p : ctx.problems) list.errors.push_back(FormatProblem(file, p));
+    return list;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/scene/ContentCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> YamlFiles(const fs::path& dir) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(dir)) return files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".yaml") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+std::vector<std::string> CheckSceneFile(World& world, const std::string& path) {
+    SceneBuilder builder(path, world.Service<AssetDatabase>());
+    SceneDescription description = ReadSceneFile(path, "scene", builder);
+    if (builder.HasErrors()) return builder.Errors();
+    Scene* scratch = world.CreateScene("check:" + path, path, -1);
+    scratch->SetLoaded(false);
+    builder.CreateObjects(description.objects, scratch, nullptr);
+    builder.ApplyFields();
+    world.UnloadScene(scratch);
+    return builder.Errors();
+}
+
+ContentReport CheckContent(World& world) {
+    ContentReport report;
+    const fs::path content = world.Options().contentDir;
+    const BuildList& build = world.Service<SceneManager>().Build();
+    Append(report.errors, build.errors);
+    const std::string buildFile = (content / "build.yaml").string();
+    for (const std::string& name : build.scenes)
+        if (!fs::exists(content / "scenes" / (name + ".yaml")))
+            report.errors.push_back(fmt::format("{}: scene \"{}\" has no file scenes/{}.yaml", buildFile, name, name));
+    for (const fs::path& file : YamlFiles(content / "scenes")) {
+        ++report.scenes;
+        Append(report.errors, CheckSceneFile(world, file.string()));
+    }
+    for (const fs::path& file : YamlFiles(content / "resources")) {
+        ++report.templates;
+        Append(report.errors, world.Service<Resources>().Check(file.stem().string()));
+    }
+    AssetDatabase& assets = world.Service<AssetDatabase>();
+    for (const std::string& path : assets.ListAll()) {
+        ++report.assets;
+        std::string error;
+        if (!assets.Load(path, error)) report.errors.push_back(error);
+    }
+    // A broken asset shows up once for each scene that uses it and once on its own; list it once.
+    std::vector<std::string> unique;
+    for (const std::string& e : report.errors)
+        if (std::find(unique.begin(), unique.end(), e) == unique.end()) unique.push_back(e);
+    report.errors = std::move(unique);
+    return report;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// Loading scenes by name, build index or path: replacing every loaded scene or additively, at the end
+// of the frame or asynchronously over frames with progress, and notifying when a scene is loaded.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/scene/BuildList.h"
+
+namespace engine {
+
+class Scene;
+class SceneBuilder;
+struct SceneDescription;
+
+enum class LoadSceneMode { Single, Additive };
+
+/// Progress of an asynchronous load: rises from 0 to 0.9 while objects are created, reaches 1 and done
+/// once the scene is live. A load that fails is done with `error` set and nothing loaded.
+struct AsyncOperation {
+    float progress = 0;
+    bool isDone = false;
+    bool allowSceneActivation = true;
+    std::string error;
+};
+
+class SceneManager : public WorldService {
+public:
+    explicit SceneManager(World& world);
+    ~SceneManager() override;
+    static SceneManager& Get();
+
+    const BuildList& Build();
+    int SceneCountInBuild() { return static_cast<int>(Build().scenes.size()); }
+
+    /// Loads at the end of this frame.
+    void LoadScene(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
+    void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view nameOrPath,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Loads at once (before the first frame of a run); returns the errors, empty on success.
+    std::vector<std::string> LoadNow(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
+    void UnloadScene(Scene* scene);
+
+    Scene* ActiveScene() const;
+    Scene* FindScene(std::string_view name) const;
+
+    int AddSceneLoaded(std::function<void(Scene*, LoadSceneMode)> listener);
+    void RemoveSceneLoaded(int id);
+
+    /// The file of a scene name or path, or empty with `error` set.
+    std::string ResolveFile(std::string_view nameOrPath, std::string& name, int& buildIndex, std::string& error);
+
+private:
+    struct Load;
+    void EndOfFrame();
+    void Advance(Load& load);
+    void Activate(Load& load);
+    void Fail(Load& load, std::vector<std::string> errors);
+
+    World& world_;
+    bool buildRead_ = false;
+    BuildList build_;
+    std::vector<std::unique_ptr<Load>> loads_;
+    std::vector<std::pair<int, std::function<void(Scene*, LoadSceneMode)>>> listeners_;
+    int nextListener_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "game/RegisterGameTypes.h"
+
+#include <mutex>
+
+#include "engine/RegisterEngineTypes.h"
+#include "engine/core/Registry.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/frontend/RegisterFrontendTypes.h"
+#include "game/player/RegisterPlayerTypes.h"
+#include "game/services/RegisterServicesTypes.h"
+
+namespace game {
+
+void RegisterAllTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        engine::Registry& registry = engine::Registry::Global();
+        engine::RegisterEngineTypes(registry);
+        RegisterCoreTypes(registry);
+        RegisterFrontendTypes(registry);
+        RegisterPlayerTypes(registry);
+        RegisterServicesTypes(registry);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,3 @@
+#include "game/frontend/CharacterData.h"
+
+CharacterData::CharacterData(std::int32_t character) : CurrentCharacter(character) {}

@@ -1,0 +1,9 @@
+#include "game/frontend/EpisodeData.h"
+
+#include <string>
+
+EpisodeData::EpisodeData(std::int32_t totalLevel, bool unlock)
+    : EpisodeTotalLevel(totalLevel), Unlock(unlock) {
+    for (std::int32_t i = 0; i < totalLevel; ++i)
+        m_LevelData.emplace_back("Level" + std::to_string(i + 1), i == 0);
+}

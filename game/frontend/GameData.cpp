@@ -1,0 +1,3 @@
+#include "game/frontend/GameData.h"
+
+GameData::GameData() : m_EpisodeData(1) {}

@@ -1,0 +1,3 @@
+#include "game/frontend/PlayerData.h"
+
+PlayerData::PlayerData(std::int32_t coins) : PlayerCoins(coins) {}

@@ -1,0 +1,3 @@
+#include "game/frontend/WeaponData.h"
+
+WeaponData::WeaponData() : m_Weapons(2) {}

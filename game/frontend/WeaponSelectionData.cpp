@@ -1,0 +1,3 @@
+#include "game/frontend/WeaponSelectionData.h"
+
+WeaponSelectionData::WeaponSelectionData(bool unlocked) : unlock(unlocked) {}

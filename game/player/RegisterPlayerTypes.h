@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace game {
+
+/// Registers the player character and camera components.
+void RegisterPlayerTypes(engine::Registry& registry);
+
+}  // namespace game

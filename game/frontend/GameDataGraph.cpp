@@ -124,6 +124,10 @@ class GameDataReader {
         if (value.IsNull()) return;
         const ArrayObject* array = value.AsArray();
         if (!array) Fail("an array of " + std::string(R::kTypeName), value);
+        elements_ += array->elements.size();
+        if (elements_ > kMaxSaveElements)
+            throw Mismatch{path_ + ": the arrays hold more than " + std::to_string(kMaxSaveElements) +
+                           " elements in all"};
         records.resize(array->elements.size());
         for (std::size_t i = 0; i < records.size(); ++i) {
             const std::size_t length = path_.size();
@@ -145,6 +149,7 @@ class GameDataReader {
     }
 
     std::string path_;
+    std::size_t elements_ = 0;
 };
 
 }  // namespace

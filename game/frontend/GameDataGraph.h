@@ -4,12 +4,17 @@
 // Reading is lenient where the format allows nulls: a null record reads as that class's constructor
 // defaults, a null array as an empty array and a null string as an empty string. Anything else that does
 // not fit (another root, a missing member, a member of another type) gives no data and the reason.
+// Classes are matched by name; their library name is not checked, and members beyond the known are
+// ignored.
+// Objects shared in the graph become copies, so the arrays read are bounded in all (kMaxSaveElements):
+// a few bytes that share one array many times over cannot make a GameData of millions of records.
 #pragma once
 
 #include "engine/nrbf/Graph.h"
 #include "engine/nrbf/Result.h"
 #include "game/frontend/GameData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -17,6 +22,8 @@
 
 inline constexpr std::string_view kGameDataLibrary =
     "Fernwhist, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+// Elements of all the arrays of one GameData read from a graph.
+inline constexpr std::size_t kMaxSaveElements = 65536;
 
 // Equal strings become one string object, written once and referenced after.
 engine::nrbf::Graph GameDataToGraph(const GameData& data);

@@ -1,5 +1,7 @@
 #include "engine/core/CallbackList.h"
 
+#include "engine/core/Prefetch.h"
+
 namespace engine {
 
 void CallbackList::Detach() {
@@ -28,7 +30,13 @@ void CallbackList::Clear() { items_.reset(); }
 void CallbackList::Invoke() const {
     if (Empty()) return;
     const std::shared_ptr<std::vector<Callback>> running = items_;
-    for (const Callback& callback : *running) callback();
+    const std::vector<Callback>& list = *running;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Subscribers sit wherever they were allocated; fetching a few ahead hides the memory latency.
+        if (i + 16 < count) Prefetch(list[i + 16].Target());
+        list[i]();
+    }
 }
 
 }  // namespace engine

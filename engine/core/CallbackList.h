@@ -18,6 +18,7 @@ public:
     }
 
     void operator()() const { fn_(self_); }
+    const void* Target() const { return self_; }
     explicit operator bool() const { return fn_ != nullptr; }
     friend bool operator==(const Callback&, const Callback&) = default;
 

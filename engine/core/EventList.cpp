@@ -140,7 +140,14 @@ Value FieldCodec<EventList>::Write(const EventList& list) {
         Value entry = Value::Map();
         entry.Set("target", Value::ObjectRef(call.target.Get()));
         entry.Set("call", Value::String(call.type && call.op ? call.type->Name() + "." + call.op->name : ""));
-        if (!call.argValue.IsNull()) entry.Set("arg", call.argValue);
+        // Object arguments are written live, so that copies can map them and dumps show their paths.
+        const bool objectArg =
+            call.op && (call.op->arg == ArgKind::Object || call.op->arg == ArgKind::Component ||
+                        call.op->arg == ArgKind::Asset);
+        if (objectArg)
+            entry.Set("arg", Value::ObjectRef(Object::Resolve(call.arg.object)));
+        else if (!call.argValue.IsNull())
+            entry.Set("arg", call.argValue);
         out.Push(std::move(entry));
     }
     return out;

@@ -1,4 +1,5 @@
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Text.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +22,15 @@ const char* KindText(const Value& v) {
 }
 
 }  // namespace
+
+double ShortestDouble(float value) {
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double shortest = static_cast<double>(value);
+    if (ec == std::errc()) std::from_chars(buffer, end, shortest);
+    return shortest;
+}
 
 std::string RegisteredName(const std::type_info& type, const char* fallback) {
     const TypeInfo* info = Registry::Global().Find(std::type_index(type));
@@ -118,7 +128,7 @@ bool ReadFloats(float* out, size_t min, size_t n, const Value& v, ReadContext& c
 
 Value WriteFloats(const float* values, size_t n) {
     Value list = Value::List();
-    for (size_t i = 0; i < n; ++i) list.Push(Value::Float(values[i]));
+    for (size_t i = 0; i < n; ++i) list.Push(Value::Float(ShortestDouble(values[i])));
     return list;
 }
 
@@ -134,7 +144,7 @@ bool ReadEnum(int64_t& out, const TypeInfo* type, const Value& v, ReadContext& c
         }
     }
     std::string names;
-    for (const auto& [name, value] : type->EnumValues()) names += (names.empty() ? "" : ", ") + name;
+    for (const auto& [name, value] : type->EnumValues()) AppendJoined(names, ", ", name);
     ctx.Error(v, fmt::format("\"{}\" is not a value of {} ({})", v.Text(), type->Name(), names));
     return false;
 }

@@ -74,10 +74,16 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     }
 };
 
+/// The double nearest to the shortest decimal form of a float, so 0.05f shows as 0.05, not 0.0500000007.
+double ShortestDouble(float value);
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string TypeName() { return "float"; }
-    static Value Write(T v) { return Value::Float(static_cast<double>(v)); }
+    static Value Write(T v) {
+        if constexpr (std::is_same_v<T, float>) return Value::Float(ShortestDouble(v));
+        else return Value::Float(static_cast<double>(v));
+    }
     static bool Read(T& out, const Value& v, ReadContext& ctx) {
         double parsed = 0;
         if (!ReadFloat(parsed, v, ctx)) return false;

@@ -91,6 +91,7 @@ private:
     bool activeInHierarchy_ = false;
     bool live_ = false;  ///< false while a scene load or instantiation is still building it
     bool destroyPending_ = false;
+    bool destroying_ = false;  ///< its destruction has begun: callbacks of its subtree are running
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -16,6 +17,8 @@ namespace engine {
 namespace {
 
 Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
+
+constexpr size_t kPrefetchAhead = 16;
 
 bool ParentActive(const GameObject* object) {
     const Transform* parent = object->transform()->Parent();
@@ -134,16 +137,22 @@ void Lifecycle::MakeLive(const std::vector<GameObject*>& roots) {
     AwakeAndEnable(objects);
 }
 
+// A behaviour joins the per-frame lists once it has started, so the lists never hold one that has not.
 void Lifecycle::Enable(Behaviour* b) {
     b->enabledState_ = true;
-    if (b->hooks_ & kHookUpdate) AddToList(CallbackList::Update, b);
-    if (b->hooks_ & kHookFixedUpdate) AddToList(CallbackList::FixedUpdate, b);
-    if (b->hooks_ & kHookLateUpdate) AddToList(CallbackList::LateUpdate, b);
-    if (!b->started_ && !b->startPending_) {
+    if (b->started_) {
+        AddToLists(b);
+    } else if (!b->startPending_) {
         b->startPending_ = true;
         startPending_.push_back(b);
     }
     Guard(b, "OnEnable", [&] { b->OnEnable(); });
+}
+
+void Lifecycle::AddToLists(Behaviour* b) {
+    if (b->hooks_ & kHookUpdate) AddToList(CallbackList::Update, b);
+    if (b->hooks_ & kHookFixedUpdate) AddToList(CallbackList::FixedUpdate, b);
+    if (b->hooks_ & kHookLateUpdate) AddToList(CallbackList::LateUpdate, b);
 }
 
 void Lifecycle::Disable(Behaviour* b) {
@@ -158,6 +167,7 @@ void Lifecycle::Disable(Behaviour* b) {
 }
 
 void Lifecycle::AddToList(CallbackList which, Behaviour* b) {
+    if (b->listIndex_[static_cast<int>(which)] >= 0) return;
     List& list = lists_[static_cast<int>(which)];
     b->listIndex_[static_cast<int>(which)] = static_cast<int32_t>(list.items.size());
     list.items.push_back(b);
@@ -195,37 +205,47 @@ void Lifecycle::RunStarts() {
         b->startPending_ = false;
         b->started_ = true;
         Guard(b, "Start", [&] { b->Start(); });
+        if (b->enabledState_) AddToLists(b);
     }
     startPending_.clear();
 }
 
-// Runs a per-frame callback list in enabling order. Behaviours enabled during the pass wait for the next
-// one; behaviours disabled during it are skipped from then on.
-void Lifecycle::RunList(CallbackList which) {
-    List& list = lists_[static_cast<int>(which)];
+// Runs a per-frame callback list in the order its behaviours started. Behaviours added during the pass
+// wait for the next one; behaviours removed during it are skipped from then on.
+template <CallbackList Which>
+void Lifecycle::RunListOf() {
     static constexpr const char* kNames[] = {"Update", "FixedUpdate", "LateUpdate"};
+    List& list = lists_[static_cast<int>(Which)];
     const size_t count = list.items.size();
     ++list.iterating;
     for (size_t i = 0; i < count; ++i) {
+        // Behaviours sit wherever they were allocated; fetching a few ahead hides the memory latency.
+        if (i + kPrefetchAhead < count) Prefetch(list.items[i + kPrefetchAhead]);
         Behaviour* b = list.items[i];
-        if (!b || !b->started_) continue;
+        if (!b) continue;
         try {
-            switch (which) {
-                case CallbackList::Update: b->Update(); break;
-                case CallbackList::FixedUpdate: b->FixedUpdate(); break;
-                case CallbackList::LateUpdate: b->LateUpdate(); break;
-            }
+            if constexpr (Which == CallbackList::Update) b->Update();
+            else if constexpr (Which == CallbackList::FixedUpdate) b->FixedUpdate();
+            else b->LateUpdate();
         } catch (const InvariantError&) {
             --list.iterating;
             throw;
         } catch (const std::exception& e) {
-            ReportError(b, kNames[static_cast<int>(which)], e.what());
+            ReportError(b, kNames[static_cast<int>(Which)], e.what());
         } catch (...) {
-            ReportError(b, kNames[static_cast<int>(which)], "unknown exception");
+            ReportError(b, kNames[static_cast<int>(Which)], "unknown exception");
         }
     }
     --list.iterating;
-    if (list.iterating == 0) Compact(list, which);
+    if (list.iterating == 0) Compact(list, Which);
+}
+
+void Lifecycle::RunList(CallbackList which) {
+    switch (which) {
+        case CallbackList::Update: return RunListOf<CallbackList::Update>();
+        case CallbackList::FixedUpdate: return RunListOf<CallbackList::FixedUpdate>();
+        case CallbackList::LateUpdate: return RunListOf<CallbackList::LateUpdate>();
+    }
 }
 
 void Lifecycle::Destroy(Object* object) {
@@ -253,22 +273,24 @@ void Lifecycle::DestroyImmediate(Object* object) {
 
 // Destroying an object disables its subtree (parents first), then calls OnDestroy on every component of
 // the subtree, children before parents, then frees it.
+// A callback of the subtree that destroys an object of it (or a component on one) at once is ignored:
+// that object is already on its way out.
 void Lifecycle::DestroyObjectNow(GameObject* object) {
-    object->destroyPending_ = true;
-    if (object->live_ && object->activeInHierarchy_) Deactivate(object);
+    if (object->destroying_) return;
     std::vector<GameObject*> order;
     std::vector<GameObject*> stack{object};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
+        o->destroying_ = o->destroyPending_ = true;
         order.push_back(o);
         for (Transform* child : o->transform()->Children()) stack.push_back(child->gameObject());
     }
+    if (object->live_ && object->activeInHierarchy_) Deactivate(object);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
-        o->destroyPending_ = true;
-        for (auto& c : o->components_) {
-            Behaviour* b = AsBehaviour(c.get());
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Behaviour* b = AsBehaviour(o->components_[i].get());
             if (!b || b->destroyed_) continue;
             b->destroyed_ = true;
             world_.Invokes().CancelAll(b);
@@ -276,16 +298,13 @@ void Lifecycle::DestroyObjectNow(GameObject* object) {
         }
     }
     object->transform()->SetParent(nullptr, true);
-    Scene* scene = object->scene_;
-    if (scene) {
-        auto& roots = scene->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
-    }
+    if (Scene* scene = object->scene_) scene->RemoveRoot(object);
     for (auto it = order.rbegin(); it != order.rend(); ++it) world_.DeleteObject(*it);
 }
 
 void Lifecycle::DestroyComponentNow(Component* component) {
     GameObject* object = component->gameObject();
+    if (object->destroying_) return;
     if (Behaviour* b = AsBehaviour(component)) {
         if (b->destroyed_) return;
         if (b->enabledState_) Disable(b);

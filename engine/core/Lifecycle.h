@@ -59,6 +59,9 @@ private:
     void CollectBecomingActive(GameObject* object, std::vector<GameObject*>& out);
     void AwakeAndEnable(const std::vector<GameObject*>& objects);
     void Enable(Behaviour* behaviour);
+    void AddToLists(Behaviour* behaviour);
+    template <CallbackList Which>
+    void RunListOf();
     void Disable(Behaviour* behaviour);
     void AddToList(CallbackList list, Behaviour* behaviour);
     void RemoveFromList(CallbackList list, Behaviour* behaviour);

@@ -21,6 +21,9 @@ namespace detail {
 
 template <class A>
 using Bare = std::remove_cv_t<std::remove_reference_t<A>>;
+/// The registered type an argument names: the pointee for object arguments, else the value type.
+template <class A>
+using ArgType = std::remove_cv_t<std::remove_pointer_t<Bare<A>>>;
 
 template <class A>
 constexpr ArgKind ArgKindOf() {
@@ -48,7 +51,7 @@ inline std::string NoArgName() { return {}; }
 template <class A>
 std::string ArgTypeName() {
     using B = Bare<A>;
-    if constexpr (std::is_pointer_v<B>) return RegisteredName(typeid(std::remove_cv_t<std::remove_pointer_t<B>>), "Object");
+    if constexpr (std::is_pointer_v<B>) return RegisteredName(typeid(ArgType<A>), "Object");
     else if constexpr (std::is_enum_v<B>) return RegisteredName(typeid(B), "int");
     else return std::string(ArgKindName(ArgKindOf<A>()));
 }
@@ -59,8 +62,9 @@ Bare<A> ConvertArg(const CallArg& arg) {
     if constexpr (std::is_same_v<B, bool>) return arg.value.AsBool();
     else if constexpr (std::is_integral_v<B> || std::is_enum_v<B>) return static_cast<B>(arg.value.AsInt());
     else if constexpr (std::is_floating_point_v<B>) return static_cast<B>(arg.value.AsFloat());
-    else if constexpr (std::is_same_v<B, std::string>) return arg.value.Text();
-    else if constexpr (std::is_same_v<B, std::string_view>) return arg.value.Text();
+    // A view points into the argument, which outlives the call.
+    else if constexpr (std::is_same_v<B, std::string> || std::is_same_v<B, std::string_view>)
+        return B(arg.value.StoredText());
     else {
         using P = std::remove_cv_t<std::remove_pointer_t<B>>;
         Object* object = Object::Resolve(arg.object);
@@ -127,14 +131,14 @@ public:
     }
     template <class R, class C, class A>
     TypeBuilder& Op(const char* name, R (C::*fn)(A)) {
-        return AddOp(name, detail::ArgKindOf<A>(), &detail::ArgTypeName<A>, typeid(detail::Bare<A>),
+        return AddOp(name, detail::ArgKindOf<A>(), &detail::ArgTypeName<A>, typeid(detail::ArgType<A>),
                      [fn](void* self, const CallArg& arg) {
                          (static_cast<T*>(self)->*fn)(detail::ConvertArg<A>(arg));
                      });
     }
     template <class R, class C, class A>
     TypeBuilder& Op(const char* name, R (C::*fn)(A) const) {
-        return AddOp(name, detail::ArgKindOf<A>(), &detail::ArgTypeName<A>, typeid(detail::Bare<A>),
+        return AddOp(name, detail::ArgKindOf<A>(), &detail::ArgTypeName<A>, typeid(detail::ArgType<A>),
                      [fn](void* self, const CallArg& arg) {
                          (static_cast<T*>(self)->*fn)(detail::ConvertArg<A>(arg));
                      });

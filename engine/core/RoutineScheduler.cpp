@@ -28,7 +28,7 @@ RoutineId RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     Entry* raw = entry.get();
     entries_.push_back(std::move(entry));
     Resume(*raw, raw->routine.GetHandle());
-    const RoutineId id = raw->stopped ? 0 : raw->id;
+    const RoutineId id = raw->stopped || raw->routine.Done() ? 0 : raw->id;
     if ((raw->routine.Done() || raw->stopped) && passes_ == 0) Sweep();
     return id;
 }

@@ -17,7 +17,8 @@ public:
     explicit RoutineScheduler(World& world) : world_(world) {}
     ~RoutineScheduler();
 
-    /// Runs the body up to its first wait; keeps it if it did not finish.
+    /// Runs the body up to its first wait; keeps it if it did not finish. Returns 0 for a routine that
+    /// finished or was stopped within the call.
     RoutineId Start(Behaviour* owner, Routine routine);
     void Stop(RoutineId id);
     void StopAll(Behaviour* owner);

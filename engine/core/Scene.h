@@ -1,6 +1,7 @@
 // A loaded scene: its name, build index and root objects in order.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ public:
     void SetLoaded(bool loaded) { loaded_ = loaded; }
 
 private:
+    // Searches from the back: the root taken out is usually the newest (a child just built and
+    // parented, or the last root of a scene being torn down), so this stays O(1) in those cases.
+    void RemoveRoot(GameObject* object) {
+        auto it = std::find(roots_.rbegin(), roots_.rend(), object);
+        if (it != roots_.rend()) roots_.erase(std::next(it).base());
+    }
+
     friend class World;
     friend class Lifecycle;
     friend class Transform;

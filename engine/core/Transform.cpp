@@ -156,8 +156,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     } else if (object->scene_) {
-        auto& roots = object->scene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
+        object->scene_->RemoveRoot(object);
     }
     parent_ = parent;
     Scene* scene = parent ? parent->gameObject()->scene_ : object->scene_;

@@ -40,6 +40,8 @@ public:
     double AsFloat() const { return float_; }
     /// The text of a String or Scalar value (and a printed form of Bool, Int and Float).
     std::string Text() const;
+    /// The stored text of a String or Scalar value (empty for other kinds), without a copy.
+    const std::string& StoredText() const { return text_; }
     bool Quoted() const { return quoted_; }
     const Object* AsObject() const { return object_; }
 

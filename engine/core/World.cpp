@@ -53,12 +53,10 @@ void World::AddPhase(FramePhase phase, int order, std::function<void()> work) {
 void World::RunPhase(FramePhase phase) {
     auto it = phases_.find(phase);
     if (it == phases_.end()) return;
-    // Work added during the phase runs from the next frame on.
-    const size_t count = it->second.size();
-    for (size_t i = 0; i < count; ++i) {
-        auto work = it->second[i].work;
-        work();
-    }
+    // Work added during the phase sorts in anywhere, so the pass runs over the list as it began; the
+    // new work runs from the next frame on.
+    const std::vector<PhaseWork> list = it->second;
+    for (const PhaseWork& entry : list) entry.work();
 }
 
 void World::Frame() { Frame(options_.fps > 0 ? 1.0 / options_.fps : 1.0 / 60.0); }
@@ -145,10 +143,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
     Transform* root = object->transform()->Root();
     GameObject* top = root->gameObject();
     if (top->scene_ == persistentScene_.get()) return;
-    if (Scene* from = top->scene_) {
-        auto& roots = from->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), top), roots.end());
-    }
+    if (Scene* from = top->scene_) from->RemoveRoot(top);
     persistentScene_->roots_.push_back(top);
     std::vector<Transform*> stack{root};
     while (!stack.empty()) {

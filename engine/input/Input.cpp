@@ -2,9 +2,10 @@
 
 namespace engine {
 
+// Input is aged at the end of each frame, so whatever a source feeds before or during the next frame's
+// input phase is seen by that whole frame.
 Input::Input(World& world) {
-    // Order 0: state from the last frame is aged before any source (order 10 and up) feeds new input.
-    world.AddPhase(FramePhase::Input, 0, [this] { BeginFrame(); });
+    world.AddPhase(FramePhase::EndOfFrame, 0, [this] { EndFrame(); });
 }
 
 Input& Input::Get() { return World::Current().Service<Input>(); }
@@ -21,7 +22,7 @@ const Input::Switch* Input::Find(const std::map<std::string, Switch, std::less<>
     return it == map.end() ? nullptr : &it->second;
 }
 
-void Input::BeginFrame() {
+void Input::EndFrame() {
     auto age = [](Switch& s) {
         s.down = s.up = false;
         if (s.releaseNext) {

@@ -1,6 +1,6 @@
 // Player input as the game reads it: keys by name, the touch rig's virtual axes and buttons, touches and
-// the mouse. Sources (the window, input scripts) feed it during frame phase 1; "down" and "up" states
-// last for the frame in which they happened.
+// the mouse. Sources (the window, input scripts, tests) feed it before or during frame phase 1; "down"
+// and "up" states last for the frame that first sees them.
 #pragma once
 
 #include <map>
@@ -54,8 +54,9 @@ public:
     void SetMouse(Vector2 position) { mouse_ = position; }
     void SetMouseButton(int button, bool down);
 
-    /// Runs at the start of every frame, before the sources feed this frame's input.
-    void BeginFrame();
+    /// Runs at the end of every frame: this frame's downs and ups are over, pressed-for-one-frame
+    /// switches are released, ended touches are gone.
+    void EndFrame();
 
 private:
     struct Switch {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneDescription.h"
 #include "engine/scene/Yaml.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,7 @@ std::vector<std::string> InputScript::LoadValue(const Value& root, const std::st
     for (const Value& item : root.Items()) {
         InputStep step;
         step.line = item.line;
+        const size_t problemsBefore = ctx.problems.size();
         if (!item.IsMap()) {
             ctx.Error(item, "a step is a map such as {at: 1.5, axis: {name: Vertical, value: 1}}");
             continue;
@@ -104,11 +106,12 @@ std::vector<std::string> InputScript::LoadValue(const Value& root, const std::st
                 step.args = value;
             } else {
                 std::string known;
-                for (const auto& [name, a] : actions_) known += (known.empty() ? "" : ", ") + name;
+                for (const auto& [name, a] : actions_) AppendJoined(known, ", ", name);
                 ctx.Error(value, fmt::format("unknown step \"{}\" (known: at, when, {})", key, known));
             }
         }
-        if (step.action.empty() && ctx.problems.empty()) ctx.Error(item, "the step does nothing");
+        if (step.action.empty() && ctx.problems.size() == problemsBefore)
+            ctx.Error(item, "the step does nothing");
         steps.push_back(std::move(step));
     }
     std::vector<std::string> errors;

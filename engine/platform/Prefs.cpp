@@ -12,6 +12,17 @@
 
 namespace engine {
 
+namespace {
+
+// Unsigned values are read apart: one above the int64 range would wrap into it.
+bool FitsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= uint64_t{std::numeric_limits<int>::max()};
+    return value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+           value.get<int64_t>() <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
 Prefs::Prefs(World& world)
     : path_(world.Options().dataDir.empty() ? std::string()
                                             : (std::filesystem::path(world.Options().dataDir) / "prefs").string()) {
@@ -35,8 +46,7 @@ void Prefs::Read() {
         if (json.is_discarded() || !json.is_object()) problem = "is not a JSON object";
         else
             for (auto& [key, value] : json.items()) {
-                if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int>::min() ||
-                    value.get<int64_t>() > std::numeric_limits<int>::max()) {
+                if (!FitsInt(value)) {
                     problem = "holds a value that is not a 32-bit integer (key \"" + key + "\")";
                     break;
                 }
@@ -57,7 +67,9 @@ void Prefs::Write() {
     if (path_.empty()) return;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values_) json[key] = value;
-    const std::string error = WriteFileAtomically(path_, json.dump(2) + "\n");
+    // A key that is not UTF-8 is written with replacement characters rather than stopping the game.
+    const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string error = WriteFileAtomically(path_, text + "\n");
     if (!error.empty()) Log::Errorf("Preferences not saved ({}); the game goes on with the values in memory", error);
 }
 

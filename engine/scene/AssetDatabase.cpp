@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/scene/SceneDescription.h"
 #include "engine/scene/Yaml.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
@@ -30,9 +31,17 @@ private:
     AssetDatabase& db_;
 };
 
+bool IsInsideAssets(const std::string& path) {
+    const fs::path p(path);
+    if (p.empty() || p.is_absolute()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
 std::string JoinErrors(const std::string& file, const std::vector<ReadProblem>& problems) {
     std::string joined;
-    for (const ReadProblem& p : problems) joined += (joined.empty() ? "" : "\n") + FormatProblem(file, p);
+    for (const ReadProblem& p : problems) AppendJoined(joined, "\n", FormatProblem(file, p));
     return joined;
 }
 
@@ -61,6 +70,10 @@ Asset* AssetDatabase::Load(std::string_view path, std::string& error) {
         return nullptr;
     }
     const std::string key(path);
+    if (!IsInsideAssets(key)) {
+        error = fmt::format("asset path \"{}\" must be relative to content/assets and stay inside it", key);
+        return nullptr;
+    }
     if (loading_.count(key)) {
         error = fmt::format("asset \"{}\" refers back to itself", key);
         return nullptr;

@@ -10,6 +10,36 @@
 #include "engine/scene/Yaml.h"
 
 namespace engine {
+namespace {
+
+// Layers may be named anywhere in the file, so this runs after the layers are read.
+void ReadPhysics(const Value& physics, BuildList& list, ReadContext& ctx) {
+    if (!physics.IsMap()) {
+        ctx.Error(physics, "physics must be a map with \"ignore:\"");
+        return;
+    }
+    for (const auto& [key, value] : physics.Entries()) {
+        if (key != "ignore") {
+            ctx.Error(value, fmt::format("unknown key \"physics.{}\"", key));
+            continue;
+        }
+        if (!value.IsList()) {
+            ctx.Error(value, "physics.ignore must list layer pairs, such as [Player, Vehicle]");
+            continue;
+        }
+        for (const Value& pair : value.Items()) {
+            if (!pair.IsList() || pair.Items().size() != 2) {
+                ctx.Error(pair, "physics.ignore: expected a pair of layers, such as [Player, Vehicle]");
+                continue;
+            }
+            int a = 0, b = 0;
+            const bool first = ReadLayer(a, pair.Items()[0], ctx);
+            if (ReadLayer(b, pair.Items()[1], ctx) && first) list.ignoredLayerPairs.emplace_back(a, b);
+        }
+    }
+}
+
+}  // namespace
 
 int BuildList::IndexOf(std::string_view name) const {
     for (size_t i = 0; i < scenes.size(); ++i)
@@ -19,6 +49,7 @@ int BuildList::IndexOf(std::string_view name) const {
 
 BuildList BuildList::Read(const std::string& contentDir) {
     BuildList list;
+    Layers::ResetNames();
     const std::string file = (std::filesystem::path(contentDir) / "build.yaml").string();
     YamlResult yaml = ParseYamlFile(file);
     if (!yaml.value) {
@@ -27,6 +58,7 @@ BuildList BuildList::Read(const std::string& contentDir) {
     }
     ReadContext ctx;
     const Value& root = *yaml.value;
+    const Value* physics = nullptr;
     if (!root.IsMap()) ctx.Error(root, "expected \"scenes:\" with one \"- Name\" line per scene");
     for (const auto& [key, value] : root.Entries()) {
         if (key == "scenes") {
@@ -42,10 +74,13 @@ BuildList BuildList::Read(const std::string& contentDir) {
                 at.line = name.line;
                 if (ReadInt(layer, at, ctx, 8, 31)) Layers::SetName(static_cast<int>(layer), name.Text());
             }
+        } else if (key == "physics") {
+            physics = &value;
         } else {
             ctx.Error(value, fmt::format("unknown key \"{}\"", key));
         }
     }
+    if (physics) ReadPhysics(*physics, list, ctx);
     for (const ReadProblem& p : ctx.problems) list.errors.push_back(FormatProblem(file, p));
     return list;
 }

@@ -33,9 +33,9 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& from) 
 }  // namespace
 
 std::vector<std::string> CheckSceneFile(World& world, const std::string& path) {
+    world.Service<SceneManager>().Build();  // names the content's layers, as a run does before loading
     SceneBuilder builder(path, world.Service<AssetDatabase>());
     SceneDescription description = ReadSceneFile(path, "scene", builder);
-    if (builder.HasErrors()) return builder.Errors();
     Scene* scratch = world.CreateScene("check:" + path, path, -1);
     scratch->SetLoaded(false);
     builder.CreateObjects(description.objects, scratch, nullptr);

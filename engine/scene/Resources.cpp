@@ -84,11 +84,12 @@ struct Pose {
     Quaternion rotation;
 };
 
-// The pose is set before the objects go live, so their creation step sees it.
+// The pose is set after the fields (a copied rectangle's position must not override it) and before the
+// objects go live, so their creation step sees it.
 GameObject* Finish(SceneBuilder& builder, World& world, const std::string& what, const Pose* pose) {
+    builder.ApplyFields();
     if (pose && !builder.Roots().empty())
         builder.Roots().front()->transform()->SetPositionAndRotation(pose->position, pose->rotation);
-    builder.ApplyFields();
     if (builder.HasErrors() || builder.Roots().empty()) {
         for (const std::string& e : builder.Errors()) Log::Error(e);
         Log::Errorf("Cannot instantiate {}", what);

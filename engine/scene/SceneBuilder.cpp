@@ -40,7 +40,7 @@ GameObject* SceneBuilder::CreateOne(const Planned& planned) {
     GameObject* object = GameObject::CreateDormant(d.name, scene_);
     Transform* parent = planned.parent >= 0 ? createdObjects_[static_cast<size_t>(planned.parent)]->transform() : parent_;
     if (parent) object->transform()->SetParent(parent, false);
-    else roots_.push_back(object);
+    if (planned.parent < 0) roots_.push_back(object);
     object->SetTag(d.tag);
     object->SetLayer(d.layer);
     object->SetActive(d.active);

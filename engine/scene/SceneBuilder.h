@@ -32,6 +32,7 @@ public:
     /// Reads every component's fields (after all objects exist).
     void ApplyFields();
 
+    /// The top objects built, whether at the scene root or under the given parent.
     const std::vector<GameObject*>& Roots() const { return roots_; }
     /// Problems formatted as "file:line: message".
     std::vector<std::string> Errors() const;

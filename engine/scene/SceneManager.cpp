@@ -11,6 +11,7 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneDescription.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
@@ -140,7 +141,7 @@ std::vector<std::string> SceneManager::LoadNow(std::string_view nameOrPath, Load
 void SceneManager::Fail(Load& load, std::vector<std::string> errors) {
     std::string joined;
     for (const std::string& e : errors) {
-        joined += (joined.empty() ? "" : "\n") + e;
+        AppendJoined(joined, "\n", e);
         if (!load.quiet) Log::Error(e);
     }
     if (load.scene) world_.UnloadScene(load.scene);
@@ -151,7 +152,8 @@ void SceneManager::Fail(Load& load, std::vector<std::string> errors) {
 }
 
 // Parse and plan, then create objects (all at once, or a share per frame when asynchronous), then read
-// the fields, then go live once activation is allowed.
+// the fields, then go live once activation is allowed. Problems found while parsing do not stop the
+// build, so that one load reports every error of the file; a load with any error never goes live.
 void SceneManager::Advance(Load& load) {
     if (!load.planned) {
         std::string error;
@@ -159,7 +161,6 @@ void SceneManager::Advance(Load& load) {
         if (load.file.empty()) return Fail(load, {fmt::format("Cannot load scene \"{}\": {}", load.request, error)});
         load.builder = std::make_unique<SceneBuilder>(load.file, world_.Service<AssetDatabase>());
         load.description = ReadSceneFile(load.file, "scene", *load.builder);
-        if (load.builder->HasErrors()) return Fail(load, load.builder->Errors());
         load.scene = world_.CreateScene(load.name, load.file, load.buildIndex);
         load.scene->SetLoaded(false);
         load.builder->Plan(load.description.objects, load.scene, nullptr);
@@ -182,9 +183,10 @@ void SceneManager::Advance(Load& load) {
 
 void SceneManager::Activate(Load& load) {
     if (load.mode == LoadSceneMode::Single) {
+        // Scenes that other loads are still building stay: those loads go on and own them.
         std::vector<Scene*> old;
         for (const auto& s : world_.Scenes())
-            if (s.get() != load.scene) old.push_back(s.get());
+            if (s.get() != load.scene && s->IsLoaded()) old.push_back(s.get());
         for (Scene* s : old) world_.UnloadScene(s);
     }
     load.scene->SetLoaded(true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
@@ -14,7 +15,9 @@ namespace engine {
 namespace {
 
 // Adding 0 turns -0 into 0, so dumps of the same state compare equal as text.
-nlohmann::ordered_json Vector(Vector3 v) { return nlohmann::ordered_json::array({v.x + 0.0f, v.y + 0.0f, v.z + 0.0f}); }
+nlohmann::ordered_json Vector(Vector3 v) {
+    return nlohmann::ordered_json::array({ShortestDouble(v.x + 0.0f), ShortestDouble(v.y + 0.0f), ShortestDouble(v.z + 0.0f)});
+}
 
 nlohmann::ordered_json DumpObject(GameObject* object) {
     nlohmann::ordered_json components = nlohmann::ordered_json::array();

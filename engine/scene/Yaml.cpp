@@ -1,8 +1,11 @@
 #include "engine/scene/Yaml.h"
 
-#include <yaml-cpp/yaml.h>
+#include <yaml.h>
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/Object.h"
@@ -10,79 +13,230 @@
 namespace engine {
 namespace {
 
-// Deeply nested input must not exhaust the stack; scene files never come close to this.
-constexpr int kMaxDepth = 200;
+// Deeply nested input must not exhaust anything; scene files never come close to this.
+constexpr size_t kMaxDepth = 200;
 
-Value Convert(const YAML::Node& node, int depth) {
-    if (depth > kMaxDepth) throw YAML::ParserException(node.Mark(), "nesting is too deep");
-    Value v;
-    switch (node.Type()) {
-        case YAML::NodeType::Null:
-        case YAML::NodeType::Undefined: break;
-        case YAML::NodeType::Scalar: {
-            const bool quoted = node.Tag() == "!";
-            if (!quoted && (node.Scalar() == "null" || node.Scalar() == "~")) break;
-            v = Value::Scalar(node.Scalar(), quoted);
-            break;
-        }
-        case YAML::NodeType::Sequence:
-            v = Value::List();
-            for (const auto& item : node) v.Push(Convert(item, depth + 1));
-            break;
-        case YAML::NodeType::Map:
-            v = Value::Map();
-            for (const auto& entry : node) {
-                const std::string key = entry.first.as<std::string>();
-                if (v.Find(key)) throw YAML::ParserException(entry.first.Mark(), "duplicate key \"" + key + "\"");
-                v.Set(key, Convert(entry.second, depth + 1));
-            }
-            break;
+// Builds Values from libyaml's event stream (much faster than building a node tree first).
+class Builder {
+public:
+    explicit Builder(const std::string& text) {
+        yaml_parser_initialize(&parser_);
+        yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()), text.size());
     }
-    v.line = node.Mark().line + 1;
-    return v;
+    ~Builder() { yaml_parser_delete(&parser_); }
+
+    YamlResult Run() {
+        YamlResult result;
+        std::optional<Value> document;
+        bool done = false;
+        while (!done) {
+            yaml_event_t event;
+            if (!yaml_parser_parse(&parser_, &event)) {
+                result.errorLine = static_cast<int>(parser_.problem_mark.line) + 1;
+                result.error = parser_.problem ? parser_.problem : "unreadable YAML";
+                if (parser_.context) result.error = std::string(parser_.context) + ": " + result.error;
+                return result;
+            }
+            std::string error;
+            const int line = static_cast<int>(event.start_mark.line) + 1;
+            switch (event.type) {
+                case YAML_STREAM_END_EVENT: done = true; break;
+                case YAML_DOCUMENT_END_EVENT:
+                    // Only the first document counts.
+                    if (!document) document = std::move(root_);
+                    break;
+                case YAML_MAPPING_START_EVENT:
+                    error = Open(Value::Map(), line, Anchor(event.data.mapping_start.anchor));
+                    break;
+                case YAML_SEQUENCE_START_EVENT:
+                    error = Open(Value::List(), line, Anchor(event.data.sequence_start.anchor));
+                    break;
+                case YAML_MAPPING_END_EVENT:
+                case YAML_SEQUENCE_END_EVENT: error = Close(); break;
+                case YAML_SCALAR_EVENT: {
+                    const auto& s = event.data.scalar;
+                    std::string text(reinterpret_cast<const char*>(s.value), s.length);
+                    const bool plain = s.style == YAML_PLAIN_SCALAR_STYLE || s.style == YAML_ANY_SCALAR_STYLE;
+                    Value v = plain && (text.empty() || text == "null" || text == "~" || text == "Null" || text == "NULL")
+                                  ? Value()
+                                  : Value::Scalar(std::move(text), !plain);
+                    v.line = line;
+                    error = Add(std::move(v), Anchor(s.anchor));
+                    break;
+                }
+                case YAML_ALIAS_EVENT: {
+                    auto it = anchors_.find(Anchor(event.data.alias.anchor));
+                    if (it == anchors_.end()) error = "unknown alias";
+                    else error = Add(it->second, {});
+                    break;
+                }
+                default: break;
+            }
+            yaml_event_delete(&event);
+            if (!error.empty()) {
+                result.errorLine = line;
+                result.error = error;
+                return result;
+            }
+        }
+        result.value = document ? std::move(*document) : Value();
+        return result;
+    }
+
+private:
+    struct Frame {
+        Value value;
+        std::string anchor;
+        std::optional<std::string> key;  ///< a map's pending key
+        int keyLine = 0;
+    };
+
+    static std::string Anchor(const unsigned char* anchor) {
+        return anchor ? std::string(reinterpret_cast<const char*>(anchor)) : std::string();
+    }
+
+    std::string Open(Value v, int line, std::string anchor) {
+        if (stack_.size() >= kMaxDepth) return "nesting is too deep";
+        v.line = line;
+        stack_.push_back({std::move(v), std::move(anchor), std::nullopt, 0});
+        return {};
+    }
+
+    std::string Close() {
+        Frame frame = std::move(stack_.back());
+        stack_.pop_back();
+        if (frame.key) return "a map key has no value";
+        return Add(std::move(frame.value), frame.anchor);
+    }
+
+    std::string Add(Value v, const std::string& anchor) {
+        if (!anchor.empty()) anchors_[anchor] = v;
+        if (stack_.empty()) {
+            root_ = std::move(v);
+            return {};
+        }
+        Frame& top = stack_.back();
+        if (top.value.IsList()) {
+            top.value.Push(std::move(v));
+            return {};
+        }
+        if (!top.key) {
+            if (!v.IsScalarLike() && !v.IsNull()) return "map keys must be plain text";
+            std::string key = v.Text();
+            if (top.value.Find(key)) return "duplicate key \"" + key + "\"";
+            top.key = std::move(key);
+            return {};
+        }
+        top.value.Set(std::move(*top.key), std::move(v));
+        top.key.reset();
+        return {};
+    }
+
+    yaml_parser_t parser_;
+    std::vector<Frame> stack_;
+    Value root_;
+    std::map<std::string, Value> anchors_;
+};
+
+bool NeedsQuotes(const std::string& text) {
+    if (text.empty() || text == "null" || text == "~" || text == "true" || text == "false") return true;
+    double number = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec == std::errc() && end == text.data() + text.size()) return true;
+    for (char c : text)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '/' || c == '-' || c == ' ' ||
+              c == '(' || c == ')'))
+            return true;
+    return text.front() == ' ' || text.back() == ' ' || text.front() == '-';
 }
 
-void Emit(YAML::Emitter& out, const Value& v) {
+std::string Quote(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default:
+                if (c < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
+                    out += buffer;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string Number(double d) {
+    if (std::isnan(d)) return ".nan";
+    if (std::isinf(d)) return d > 0 ? ".inf" : "-.inf";
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
+    return std::string(buffer, end);
+}
+
+bool IsInline(const Value& v) {
+    if (v.IsMap()) return v.Entries().empty();
+    if (!v.IsList()) return true;
+    for (const Value& item : v.Items())
+        if (item.IsMap() || item.IsList()) return false;
+    return true;
+}
+
+std::string InlineText(const Value& v) {
     switch (v.GetKind()) {
-        case Value::Kind::Null: out << YAML::Null; break;
-        case Value::Kind::Bool: out << (v.AsBool() ? "true" : "false"); break;
-        case Value::Kind::Int: out << v.AsInt(); break;
-        case Value::Kind::Float: out << v.AsFloat(); break;
-        case Value::Kind::String: out << YAML::DoubleQuoted << v.Text(); break;
-        case Value::Kind::Scalar:
-            if (v.Quoted()) out << YAML::DoubleQuoted << v.Text();
-            else out << v.Text();
-            break;
-        case Value::Kind::Object: out << YAML::Null; break;
-        case Value::Kind::List:
-            out << YAML::Flow << YAML::BeginSeq;
-            for (const Value& item : v.Items()) Emit(out, item);
-            out << YAML::EndSeq;
-            break;
-        case Value::Kind::Map:
-            out << YAML::BeginMap;
-            for (const auto& [key, value] : v.Entries()) {
-                out << YAML::Key << key << YAML::Value;
-                Emit(out, value);
+        case Value::Kind::Null:
+        case Value::Kind::Object: return "null";
+        case Value::Kind::Bool: return v.AsBool() ? "true" : "false";
+        case Value::Kind::Int: return std::to_string(v.AsInt());
+        case Value::Kind::Float: return Number(v.AsFloat());
+        case Value::Kind::String: return NeedsQuotes(v.Text()) ? Quote(v.Text()) : v.Text();
+        case Value::Kind::Scalar: return v.Quoted() || NeedsQuotes(v.Text()) ? Quote(v.Text()) : v.Text();
+        case Value::Kind::Map: return "{}";
+        case Value::Kind::List: {
+            std::string out = "[";
+            for (size_t i = 0; i < v.Items().size(); ++i) out += (i ? ", " : "") + InlineText(v.Items()[i]);
+            return out + "]";
+        }
+    }
+    return "null";
+}
+
+// Block style for maps and nested lists, flow style for lists of scalars.
+void EmitBlock(std::string& out, const Value& v, int indent) {
+    const std::string pad(static_cast<size_t>(indent), ' ');
+    if (v.IsMap()) {
+        for (const auto& [key, value] : v.Entries()) {
+            out += pad + (NeedsQuotes(key) ? Quote(key) : key) + ":";
+            if (IsInline(value)) {
+                out += " " + InlineText(value) + "\n";
+            } else {
+                out += "\n";
+                EmitBlock(out, value, indent + 2);
             }
-            out << YAML::EndMap;
-            break;
+        }
+    } else if (v.IsList()) {
+        for (const Value& item : v.Items()) {
+            if (IsInline(item)) {
+                out += pad + "- " + InlineText(item) + "\n";
+            } else {
+                out += pad + "-\n";
+                EmitBlock(out, item, indent + 2);
+            }
+        }
+    } else {
+        out += pad + InlineText(v) + "\n";
     }
 }
 
 }  // namespace
 
-YamlResult ParseYaml(const std::string& text) {
-    YamlResult result;
-    try {
-        YAML::Node root = YAML::Load(text);
-        result.value = Convert(root, 0);
-    } catch (const YAML::Exception& e) {
-        result.errorLine = e.mark.line + 1;
-        result.error = e.msg;
-    }
-    return result;
-}
+YamlResult ParseYaml(const std::string& text) { return Builder(text).Run(); }
 
 YamlResult ParseYamlFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -97,9 +251,10 @@ YamlResult ParseYamlFile(const std::string& path) {
 }
 
 std::string EmitYaml(const Value& value) {
-    YAML::Emitter out;
-    Emit(out, value);
-    return out.c_str();
+    if (IsInline(value)) return InlineText(value) + "\n";
+    std::string out;
+    EmitBlock(out, value, 0);
+    return out;
 }
 
 }  // namespace engine

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "tests/engine/core/Probe.h"
+
+namespace {
+
+using engine::Input;
+using engine::InputScript;
+using engine::Time;
+using test::Probe;
+
+// Records, every frame, what the game's Update sees of the input.
+class InputScriptTest : public test::ProbeTest {
+  protected:
+    InputScriptTest() : probe(MakeProbe("Reader")) {
+        probe->on["Update"] = [this](Probe&) {
+            std::string seen;
+            if (Input::GetKeyDown("Escape")) seen += " key down";
+            if (Input::GetKey("Escape")) seen += " key held";
+            if (Input::GetKeyUp("Escape")) seen += " key up";
+            if (Input::GetButtonDown("Jump")) seen += " jump down";
+            if (Input::GetButton("Jump")) seen += " jump held";
+            if (Input::GetButtonUp("Jump")) seen += " jump up";
+            if (Input::GetAxis("Vertical") != 0)
+                seen += " vertical " + fmt::format("{}", Input::GetAxis("Vertical"));
+            for (int i = 0; i < Input::TouchCount(); ++i) {
+                const engine::Touch t = Input::GetTouch(i);
+                seen += fmt::format(" touch {} at {},{} moved {},{}", static_cast<int>(t.phase), t.position.x,
+                                    t.position.y, t.deltaPosition.x, t.deltaPosition.y);
+            }
+            if (!seen.empty()) frames.push_back(std::to_string(Time::FrameCount()) + ":" + seen);
+        };
+    }
+    std::vector<std::string> Load(const std::string& yaml) {
+        script = tw.DataDir() + "/script.yaml";
+        std::ofstream(script) << yaml;
+        return world.Service<InputScript>().Load(script);
+    }
+    Probe* probe;
+    std::vector<std::string> frames;
+    std::string script;
+};
+
+TEST_F(InputScriptTest, KeyIsDownOneFrameThenUp) {
+    ASSERT_TRUE(Load("- at: 0.05\n  key: {name: Escape}\n").empty());
+    world.RunFrames(6);
+    EXPECT_EQ(frames, (std::vector<std::string>{"3: key down key held", "4: key up"}));
+    EXPECT_TRUE(world.Service<InputScript>().Finished());
+    EXPECT_TRUE(world.Service<InputScript>().Problems().empty());
+}
+
+TEST_F(InputScriptTest, ButtonIsPressedForOneFrame) {
+    ASSERT_TRUE(Load("- button: {name: Jump}\n- at: 0.05\n  button: {name: Jump}\n").empty());
+    world.RunFrames(5);
+    EXPECT_EQ(frames, (std::vector<std::string>{"1: jump down jump held", "2: jump up",
+                                                "3: jump down jump held", "4: jump up"}));
+}
+
+TEST_F(InputScriptTest, AxisIsHeldUntilChanged) {
+    ASSERT_TRUE(Load("- at: 0.02\n  axis: {name: Vertical, value: 1}\n- at: 0.05\n  axis: {name: Vertical, "
+                     "value: -0.5}\n"
+                     "- at: 0.07\n  axis: {name: Vertical, value: 0}\n")
+                    .empty());
+    world.RunFrames(8);
+    EXPECT_EQ(frames, (std::vector<std::string>{"2: vertical 1", "3: vertical -0.5", "4: vertical -0.5"}));
+}
+
+TEST_F(InputScriptTest, TouchBeginsMovesAndEnds) {
+    ASSERT_TRUE(Load("- touch: {from: [100, 200], to: [100, 260], seconds: 0.05}\n").empty());
+    world.RunFrames(6);
+    EXPECT_EQ(frames, (std::vector<std::string>{
+                          "1: touch 0 at 100,200 moved 0,0", "2: touch 1 at 100,220 moved 0,20",
+                          "3: touch 1 at 100,240 moved 0,20", "4: touch 3 at 100,260 moved 0,20"}));
+}
+
+TEST_F(InputScriptTest, AtAndWhenCombined) {
+    probe->on["LateUpdate"] = [](Probe&) {
+        if (Time::FrameCount() == 10) engine::Log::Info("Door open");
+        if (Time::FrameCount() == 90) engine::Log::Info("Door open again");
+    };
+    ASSERT_TRUE(Load(R"(- at: 1.0
+  when: {log: "Door open"}
+  key: {name: Escape}
+- at: 1.2
+  when: {log: "again"}
+  button: {name: Jump}
+)")
+                    .empty());
+    world.RunFrames(100);
+    EXPECT_EQ(frames, (std::vector<std::string>{"60: key down key held", "61: key up",
+                                                "91: jump down jump held", "92: jump up"}))
+        << "the first step waits for its time, the second for its log line";
+}
+
+TEST_F(InputScriptTest, StepThatNeverHappensIsReportedByItsLine) {
+    ASSERT_TRUE(
+        Load("- key: {name: Escape}\n- when: {log: \"Never written\"}\n  key: {name: Escape}\n- at: 50\n  "
+             "button: {name: Jump}\n")
+            .empty());
+    world.RunFrames(10);
+    const auto problems = world.Service<InputScript>().Problems();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find(script + ":2"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("never happened"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("Never written"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find(script + ":4"), std::string::npos) << problems[1];
+    EXPECT_FALSE(world.Service<InputScript>().Finished());
+}
+
+TEST_F(InputScriptTest, StepWithBadArgumentsFailsNamingItsLine) {
+    ASSERT_TRUE(Load("- axis: {name: Vertical}\n- key: Escape\n- button: {name: Jump}\n").empty());
+    world.RunFrames(3);
+    const auto problems = world.Service<InputScript>().Problems();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find(script + ":1"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find(script + ":2"), std::string::npos) << problems[1];
+    EXPECT_EQ(frames, (std::vector<std::string>{"1: jump down jump held", "2: jump up"}))
+        << "later steps still run";
+    EXPECT_EQ(tw.Log().Count("failed"), 2u);
+}
+
+struct BadScript {
+    const char* name;
+    const char* yaml;
+    std::vector<std::pair<int, std::string>> errors;
+};
+
+class BadInputScriptTest : public InputScriptTest, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(BadInputScriptTest, IsRejectedAtLoadWithEveryErrorAndItsLine) {
+    const auto errors = Load(GetParam().yaml);
+    std::string all;
+    for (const auto& e : errors) all += "\n  " + e;
+    ASSERT_EQ(errors.size(), GetParam().errors.size()) << all;
+    for (size_t i = 0; i < errors.size(); ++i) {
+        const auto& [line, text] = GetParam().errors[i];
+        const std::string at = line > 0 ? script + ":" + std::to_string(line) + ": " : script + ":";
+        EXPECT_NE(errors[i].find(at), std::string::npos) << errors[i];
+        EXPECT_NE(errors[i].find(text), std::string::npos) << errors[i];
+    }
+    world.RunFrames(3);
+    EXPECT_TRUE(frames.empty()) << "a rejected script drives nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, BadInputScriptTest,
+    ::testing::Values(
+        BadScript{"UnknownStep", "- at: 1\n  jump: {name: Up}\n", {{2, "unknown step \"jump\""}}},
+        BadScript{"TwoActions", "- key: {name: A}\n  button: {name: B}\n", {{2, "a step does one thing"}}},
+        BadScript{"NotAList", "at: 1\nkey: {name: A}\n", {{1, "an input script is a list of steps"}}},
+        BadScript{"StepNotAMap", "- key\n", {{1, "a step is a map"}}},
+        BadScript{"BadTime", "- at: soon\n  key: {name: A}\n", {{1, "expected a number"}}},
+        BadScript{"BadWhen", "- when: Door open\n  key: {name: A}\n", {{1, "when needs {log: \"text\"}"}}},
+        BadScript{
+            "EveryErrorOfTheFile",
+            "- at: 1\n  jump: {}\n- at: 2\n- key: {name: A}\n  teleport: 3\n",
+            {{2, "unknown step \"jump\""}, {3, "the step does nothing"}, {5, "unknown step \"teleport\""}}},
+        BadScript{"Malformed", "- at: [1\n", {{0, "malformed YAML"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputScriptTest, MissingScriptIsAnError) {
+    const auto errors = world.Service<InputScript>().Load(tw.DataDir() + "/nope.yaml");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nope.yaml"), std::string::npos);
+}
+
+// A source feeds input during the frame's input step, as the window does.
+TEST_F(InputScriptTest, FedInputLastsForTheFrameItHappenedIn) {
+    Input& input = Input::Get();
+    world.AddPhase(engine::FramePhase::Input, 10, [&input] {
+        const uint64_t frame = Time::FrameCount();
+        if (frame == 2) input.SetKey("Escape", true);
+        if (frame == 2) input.SetButton("Jump", true);
+        if (frame == 4) input.SetKey("Escape", false);
+        if (frame == 5) input.SetButton("Jump", false);
+    });
+    world.RunFrames(6);
+    EXPECT_EQ(frames,
+              (std::vector<std::string>{"2: key down key held jump down jump held", "3: key held jump held",
+                                        "4: key up jump held", "5: jump up"}));
+}
+
+}  // namespace

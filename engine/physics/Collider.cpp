@@ -1,6 +1,9 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/SameBits.h"
+#include "engine/physics/detail/SceneBody.h"
 
 namespace engine {
 
@@ -8,12 +11,23 @@ void Collider::Register(Registry& r) {
     r.Abstract<Collider>("Collider", TypeKind::Component, "Behaviour")
         .Field("isTrigger", &Collider::isTrigger)
         .Field("center", &Collider::center);
-    r.Component<BoxCollider>("BoxCollider", "Collider").Field("size", &BoxCollider::size);
-    r.Component<SphereCollider>("SphereCollider", "Collider").Field("radius", &SphereCollider::radius);
-    r.Component<CapsuleCollider>("CapsuleCollider", "Collider")
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height)
-        .Field("direction", &CapsuleCollider::direction);
+}
+
+RigidBody* Collider::AttachedRigidBody() const {
+    return body_ ? body_->Rigid() : nullptr;
+}
+
+bool Collider::BaseGives(const ColliderShape& shape, ColliderShape::Kind kind) const {
+    return shape.kind == kind && shape.isTrigger == isTrigger &&
+           physics::detail::SameBits(shape.center, center);
+}
+
+void Collider::OnEnable() {
+    PhysicsSystem::Get().AddCollider(*this);
+}
+
+void Collider::OnDisable() {
+    if (body_) PhysicsSystem::Get().RemoveCollider(*this);
 }
 
 }  // namespace engine

@@ -1,37 +1,56 @@
-// The base of every collider: a shape on a scene object that collides or, as a trigger, reports
-// overlaps. The concrete shapes are BoxCollider, SphereCollider and CapsuleCollider.
+// The base of every collider: a shape on a scene object that collides or, as a trigger zone, reports
+// what enters and leaves it. A collider belongs to the nearest RigidBody on its object or above it; one
+// without any stands still (a static collider) unless code moves its object. The concrete shapes are
+// BoxCollider, SphereCollider, CapsuleCollider and MeshCollider.
 #pragma once
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ColliderShape.h"
 
 namespace engine {
 
+class PhysicsSystem;
 class Registry;
+class RigidBody;
+
+namespace physics::detail {
+class SceneBody;
+}
 
 class Collider : public Behaviour {
-public:
+  public:
     static void Register(Registry& registry);
 
     bool isTrigger = false;
     Vector3 center;  ///< local offset of the shape, m
-};
 
-class BoxCollider : public Collider {
-public:
-    Vector3 size = Vector3::One();  ///< full extents, m
-};
+    /// The rigid body this collider moves with, or nullptr for a static collider (and while disabled).
+    RigidBody* AttachedRigidBody() const;
 
-class SphereCollider : public Collider {
-public:
-    float radius = 0.5f;  ///< m
-};
+    /// The shape to build for the current field values.
+    virtual ColliderShape Shape() const = 0;
+    /// Whether Shape() would give exactly this (bit for bit): the check made at every physics step.
+    virtual bool Gives(const ColliderShape& shape) const = 0;
 
-class CapsuleCollider : public Collider {
-public:
-    float radius = 0.5f;  ///< m
-    float height = 2;     ///< total height including the caps, m
-    int direction = 1;    ///< axis of the capsule: 0 = X, 1 = Y, 2 = Z
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    /// The fields every collider shares.
+    ColliderShape BaseShape(ColliderShape::Kind kind) const {
+        ColliderShape shape;
+        shape.kind = kind;
+        shape.isTrigger = isTrigger;
+        shape.center = center;
+        return shape;
+    }
+    bool BaseGives(const ColliderShape& shape, ColliderShape::Kind kind) const;
+
+  private:
+    friend class PhysicsSystem;
+    friend class physics::detail::SceneBody;
+    physics::detail::SceneBody* body_ = nullptr;  ///< set while the collider is in the simulation
 };
 
 }  // namespace engine

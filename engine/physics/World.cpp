@@ -287,6 +287,13 @@ bool World::AddTorque(BodyId body, Vector3 torque, ForceMode mode) {
                     [&](Body& b) { return detail::IsFinite(torque) && b.AddTorque(torque, mode); });
 }
 
+bool World::AddForceAtPosition(BodyId body, Vector3 force, Vector3 position, ForceMode mode) {
+    return WithBody(state_->bodies, body, [&](Body& b) {
+        return detail::IsFinite(force) && detail::IsFinite(position) &&
+               b.AddForceAtPosition(force, position, mode);
+    });
+}
+
 std::optional<RayHit> World::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
                                      QueryTriggers triggers) const {
     const std::optional<detail::Segment> segment = detail::MakeSegment(origin, direction, maxDistance);

@@ -121,6 +121,8 @@ class World {
     /// Enabled dynamic bodies only, at the centre of mass; see ForceMode for the units. Wakes the body.
     bool AddForce(BodyId body, Vector3 force, ForceMode mode = ForceMode::Force);
     bool AddTorque(BodyId body, Vector3 torque, ForceMode mode = ForceMode::Force);
+    /// As AddForce, applied at a world point: off the centre of mass it also turns the body.
+    bool AddForceAtPosition(BodyId body, Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
 
     // Queries see enabled bodies whose layer is in layerMask. They return nothing for a non-finite input,
     // a zero direction, or a distance or radius that is not positive. A ray that starts inside a box,

@@ -271,6 +271,20 @@ bool Body::AddTorque(Vector3 torque, ForceMode mode) {
     return true;
 }
 
+bool Body::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
+    if (!IsDynamic() || !inWorld_) return false;
+    const btVector3 arm = ToBullet(position) - rigid_->getCenterOfMassPosition();
+    const bool scaledByMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+    const btVector3 f = ToBullet(force) * (scaledByMass ? def_.mass : 1.0f);
+    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
+        rigid_->applyForce(f, arm);
+    } else {
+        rigid_->applyImpulse(f, arm);
+    }
+    WakeUp();
+    return true;
+}
+
 void Body::SyncTriggers() {
     if (trigger_ && inWorld_ && def_.type != BodyType::Static) trigger_->setWorldTransform(Frame());
 }

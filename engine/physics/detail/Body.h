@@ -69,6 +69,11 @@ class Body {
     /// False unless dynamic and enabled.
     bool AddForce(Vector3 force, ForceMode mode);
     bool AddTorque(Vector3 torque, ForceMode mode);
+    bool AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode);
+
+    /// The library's body behind this one, for engine modules that act on it (the wheels). Its frame is
+    /// not the body's: see offset_.
+    btRigidBody& Rigid() const { return *rigid_; }
 
     /// Moves the trigger object to where the step left the body.
     void SyncTriggers();

@@ -20,6 +20,8 @@ class PairFilter : public btOverlapFilterCallback {
     /// Layers must be in range.
     void SetLayersCollide(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const { return (rows_[a] >> b & 1u) != 0; }
+    /// The mask of the layers that collide with this one.
+    uint32_t CollidingLayers(int layer) const { return rows_[layer]; }
 
   private:
     std::array<uint32_t, kLayerCount> rows_;  // bit b of row a: layers a and b collide

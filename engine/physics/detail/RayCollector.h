@@ -1,4 +1,5 @@
-// Receives the hits of one ray test: the nearest, or the nearest of each shape.
+// Receives the hits of one ray test: the nearest, or the nearest of each shape. Lone boxes are tested
+// here, exactly, instead of by the library (see QuerySupport.h).
 #pragma once
 
 #include <optional>
@@ -24,6 +25,8 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
     const std::vector<RawHit>& EachShape() const { return each_; }
 
   private:
+    void Record(const RawHit& hit);
+
     Segment segment_;
     QueryFilter filter_;
     Mode mode_;

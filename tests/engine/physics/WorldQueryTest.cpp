@@ -151,6 +151,29 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsRaycastShapes,
                                                    5}),
                          [](const auto& info) { return info.param.name; });
 
+// Rays from many heights, down to a centimetre, onto floors from small to very large, straight down and
+// slanted: each hits the top face exactly however large the box (the library's own cast drifts by
+// centimetres on large ones, and misses rays that start close to them).
+class PhysicsRaycastLargeBoxes : public ::testing::TestWithParam<float> {};
+
+TEST_P(PhysicsRaycastLargeBoxes, HitTheTopFaceExactly) {
+    World world;
+    const float size = GetParam();
+    const BodyId floor = AddBody(world, StaticAt({0, -1, 0}), {.geometry = Box{{size, 2, size}}});
+    for (int i = 0; i < 100; ++i) {
+        const Vector3 origin{0.2f * float(i % 10) - 1, 0.01f + 0.02f * float(i), 0.2f * float(i / 10) - 1};
+        const Vector3 direction = i % 2 ? Vector3{0, -1, 0} : Vector3{0.3f, -1, -0.2f};
+        const std::optional<RayHit> hit = world.Raycast(origin, direction, 20);
+        ASSERT_TRUE(hit) << i;
+        EXPECT_NEAR(hit->point.y, 0, 1e-5f) << i;
+        ExpectNear(hit->normal, {0, 1, 0}, 1e-5f);
+        EXPECT_NEAR(hit->distance, (origin - hit->point).Magnitude(), 1e-4f) << i;
+        EXPECT_EQ(hit->collider.body, floor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PhysicsRaycastLargeBoxes, ::testing::Values(4.0f, 40.0f, 400.0f, 4000.0f));
+
 TEST(PhysicsQuery, RaycastAllGivesEachShapeOnceNearestFirst) {
     World world;
     const BodyId ball = AddBody(world, StaticAt({0, -6, 0}), {.geometry = Sphere{0.5f}});

@@ -1,0 +1,20 @@
+// A box collider: walls, floors, crates, trigger zones.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class Registry;
+
+class BoxCollider : public Collider {
+  public:
+    static void Register(Registry& registry);
+
+    Vector3 size = Vector3::One();  ///< full edge lengths, m
+
+    ColliderShape Shape() const override;
+    bool Gives(const ColliderShape& shape) const override;
+};
+
+}  // namespace engine

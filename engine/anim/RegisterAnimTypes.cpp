@@ -1,0 +1,23 @@
+#include "engine/anim/RegisterAnimTypes.h"
+
+#include "engine/anim/AnimationController.h"
+#include "engine/anim/AnimationControllerAsset.h"
+#include "engine/anim/AnimationParameter.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/AnimationTransition.h"
+#include "engine/anim/HumanBone.h"
+#include "engine/anim/StateBehaviour.h"
+
+namespace engine {
+
+void RegisterAnimTypes(Registry& registry) {
+    AnimationParameter::Register(registry);
+    AnimationTransition::Register(registry);
+    AnimationState::Register(registry);
+    HumanBoneBinding::Register(registry);
+    StateBehaviour::Register(registry);
+    AnimationControllerAsset::Register(registry);
+    AnimationController::Register(registry);
+}
+
+}  // namespace engine

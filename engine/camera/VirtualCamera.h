@@ -1,0 +1,58 @@
+// One way of framing the scene (the player's orbit, the car chase view, a dialogue close-up, a focus
+// shot). The camera controller on the main camera shows the active virtual camera of highest priority.
+// A virtual camera moves its own transform: it follows a target at an offset and aims at another; with
+// neither it stays where it is placed.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/camera/CameraPose.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Registry;
+class Transform;
+
+/// Target: the offset turns with the follow target (its rotation, not its scale). World: world axes.
+enum class FollowSpace { Target, World };
+
+class VirtualCamera : public Behaviour {
+  public:
+    static void Register(Registry& registry);
+
+    int priority = 10;
+    Ref<Transform> follow;
+    /// When unset, the camera looks the way its follow target does (Target space) or keeps its rotation.
+    Ref<Transform> lookAt;
+    float fieldOfView = 60;  ///< vertical, degrees
+    Vector3 followOffset;    ///< metres from the follow target, in followSpace
+    FollowSpace followSpace = FollowSpace::Target;
+    /// Time constants in seconds: after one, about two thirds of the gap is closed. 0 keeps up at once.
+    float positionDamping = 0;
+    float aimDamping = 0;
+
+    CameraPose Pose() const;
+    /// Later activations have larger numbers; they win ties of priority.
+    uint64_t ActivationOrder() const { return activation_; }
+    /// Its follow or aim target is moved by physics (a rigid body on the target or one of its parents).
+    bool FollowsPhysics() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class CameraSystem;
+
+    /// Moves and turns this camera's transform toward its targets by one step; the first step after
+    /// the camera is enabled goes all the way.
+    void UpdateCamera(float deltaTime);
+
+    uint64_t activation_ = 0;
+    bool snap_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// The size of the game's screen in pixels, which cameras take their aspect from and screen-space input
+// is measured in. Headless runs keep the default 1280 x 720; the window sets its own size.
+#pragma once
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Screen : public WorldService {
+  public:
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+
+    static Screen& Get();
+    static int Width();
+    static int Height();
+    /// Pixels; a size below 1 in either direction is refused with a warning.
+    static void SetResolution(int width, int height);
+
+  private:
+    int width_ = kDefaultWidth;
+    int height_ = kDefaultHeight;
+};
+
+}  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/RegisterEngineTypes.h"
 
-#include "engine/anim/AnimationController.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/anim/RegisterAnimTypes.h"
+#include "engine/audio/RegisterAudioTypes.h"
+#include "engine/camera/RegisterCameraTypes.h"
 #include "engine/core/RegisterCoreTypes.h"
 #include "engine/core/Registry.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
-#include "engine/ui/TextField.h"
+#include "engine/tween/RegisterTweenTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "engine/vehicle/Car.h"
 
 namespace engine {
@@ -14,10 +16,12 @@ void RegisterEngineTypes(Registry& registry) {
     if (registry.Find("GameObject")) return;
     RegisterCoreTypes(registry);
     RegisterPhysicsTypes(registry);
-    AudioSource::Register(registry);
+    RegisterAudioTypes(registry);
     Car::Register(registry);
-    AnimationController::Register(registry);
-    TextField::Register(registry);
+    RegisterAnimTypes(registry);
+    RegisterCameraTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterTweenTypes(registry);
 }
 
 }  // namespace engine

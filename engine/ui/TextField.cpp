@@ -1,11 +1,21 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
+std::string TextField::VisibleText() const {
+    return richText ? engine::VisibleText(text) : text;
+}
+
 void TextField::Register(Registry& r) {
-    r.Component<TextField>("TextField").Field("text", &TextField::text).Op("SetText", &TextField::SetText);
+    r.Component<TextField>("TextField", "Graphic")
+        .Field("text", &TextField::text)
+        .Field("fontSize", &TextField::fontSize)
+        .Field("alignment", &TextField::alignment)
+        .Field("richText", &TextField::richText)
+        .Op("SetText", &TextField::SetText);
 }
 
 }  // namespace engine

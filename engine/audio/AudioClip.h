@@ -1,0 +1,67 @@
+// A sound as a data asset: 16-bit samples at a sample rate, with its length. Clips come from WAV files in
+// content/assets/sounds/ ("sounds/door.wav") or are made from a YAML asset that lists tones played one
+// after another ("sounds/click"):
+//   type: AudioClip
+//   tones:
+//     - {frequency: 1200, seconds: 0.05, volume: 0.4, wave: Square}
+//     - {frequency: 0, seconds: 0.1}          # a rest
+//     - {seconds: 0.2, wave: Noise}
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Registry;
+
+enum class AudioWave { Sine, Square, Triangle, Saw, Noise };
+
+struct AudioTone {
+    float frequency = 440;  ///< Hz; 0 is silence; not used by Noise
+    float seconds = 0.1f;
+    float volume = 0.5f;  ///< 0..1
+    AudioWave wave = AudioWave::Sine;
+};
+
+class AudioClip : public Asset {
+  public:
+    static void Register(Registry& registry);
+
+    std::vector<AudioTone> tones;
+    int sampleRate = 22050;  ///< samples per second and channel
+
+    /// Seconds.
+    float Length() const;
+    int Channels() const { return channels_; }
+    /// Interleaved by channel.
+    const std::vector<int16_t>& Samples() const { return samples_; }
+
+    /// Makes the samples from the tones; refuses tones it cannot play, naming the field.
+    bool Loaded(std::string& error) override;
+
+    static std::unique_ptr<AudioClip> FromSamples(std::vector<int16_t> samples, int channels, int sampleRate);
+    /// The clip at an asset path; nullptr and a warning naming the file when it is missing or broken.
+    static AudioClip* Load(std::string_view path);
+
+  private:
+    std::vector<int16_t> samples_;
+    int channels_ = 1;
+};
+
+/// Reading a clip reference makes sure the world's audio system, which loads WAV files, is set up.
+template <>
+struct FieldCodec<Ref<AudioClip>> {
+    static std::string TypeName() { return "AudioClip"; }
+    static Value Write(const Ref<AudioClip>& ref) { return Value::ObjectRef(ref.Get()); }
+    static bool Read(Ref<AudioClip>& out, const Value& v, ReadContext& ctx);
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/Reflect.h"
+
+namespace engine {
+
+void Graphic::Register(Registry& r) {
+    r.Abstract<Graphic>("Graphic", TypeKind::Component, "Behaviour")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+}  // namespace engine

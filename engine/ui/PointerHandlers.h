@@ -1,0 +1,48 @@
+// The interfaces through which components receive pointer events. A component implements the ones it
+// needs; an event goes to the nearest object, from the one under the pointer up through its parents,
+// that has an enabled component implementing the interface, and to every such component on it.
+//
+// Order for one pointer: OnPress when it goes down; when it has moved far enough and an object above
+// the press implements DragHandler, OnDragStart then OnDragMove for every movement; when it goes up,
+// OnRelease to the pressed object, then either OnClicked (no drag, released over the pressed object) or
+// OnDropReceived on the object under the pointer followed by OnDragStop on the dragged one.
+#pragma once
+
+#include "engine/ui/PointerEvent.h"
+
+namespace engine {
+
+class PressHandler {
+  public:
+    virtual ~PressHandler() = default;
+    virtual void OnPress(const PointerEvent& event) = 0;
+};
+
+class ReleaseHandler {
+  public:
+    virtual ~ReleaseHandler() = default;
+    virtual void OnRelease(const PointerEvent& event) = 0;
+};
+
+class ClickHandler {
+  public:
+    virtual ~ClickHandler() = default;
+    virtual void OnClicked(const PointerEvent& event) = 0;
+};
+
+class DragHandler {
+  public:
+    virtual ~DragHandler() = default;
+    virtual void OnDragStart(const PointerEvent& /*event*/) {}
+    virtual void OnDragMove(const PointerEvent& /*event*/) {}
+    virtual void OnDragStop(const PointerEvent& /*event*/) {}
+};
+
+/// Receives the release of a drag over it, before the dragged object's OnDragStop.
+class DropHandler {
+  public:
+    virtual ~DropHandler() = default;
+    virtual void OnDropReceived(const PointerEvent& event) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/ui/UiInputActions.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/TestButtons.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+// Scripted pointers use finger 0, like the touch step; steps run one at a time.
+constexpr int kScriptFinger = 0;
+// Frames of movement between the press and the release of a scripted drag.
+constexpr int kDragFrames = 8;
+
+void SetPointer(Vector2 at, Vector2 delta, TouchPhase phase) {
+    Input::Get().SetTouches({Touch{kScriptFinger, at, delta, phase}});
+}
+
+// The active UI object a step names, or nullptr with `error` set.
+GameObject* FindUiObject(const Value* path, const char* what, std::string& error) {
+    if (!path || !path->IsScalarLike()) {
+        error = fmt::format("{} needs an object path", what);
+        return nullptr;
+    }
+    GameObject* object = GameObject::Find(path->Text());
+    if (!object)
+        error = fmt::format("no active object \"{}\"", path->Text());
+    else if (!object->GetComponentInParent<UILayer>())
+        error = fmt::format("\"{}\" is not inside a UILayer", path->Text());
+    return error.empty() ? object : nullptr;
+}
+
+// The screen position of a UI object's centre, after laying out the UI.
+Vector2 CentreOf(const GameObject& object) {
+    UiSystem::Get().LayOut();
+    return UIRect::WorldCenterOf(*object.transform()).ToVector2();
+}
+
+// A click that lands on something else still happens, as a player's would; the warning says why the
+// object may not react.
+void WarnIfCovered(const GameObject& object, Vector2 at) {
+    GameObject* hit = UiSystem::Get().Raycast(at);
+    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->Parent())
+        if (t->gameObject() == &object) return;
+    Log::Warningf("click: the pointer at ({:.0f}, {:.0f}) meets {} rather than \"{}\"", at.x, at.y,
+                  hit ? "\"" + hit->Path() + "\"" : std::string("no raycast target"), object.Path());
+}
+
+InputScript::Driver Click(const InputStep& step, std::string& error) {
+    GameObject* object = FindUiObject(&step.args, "click", error);
+    if (!object) return nullptr;
+    const Vector2 at = CentreOf(*object);
+    WarnIfCovered(*object, at);
+    SetPointer(at, {}, TouchPhase::Began);
+    return [at] {
+        SetPointer(at, {}, TouchPhase::Ended);
+        return true;
+    };
+}
+
+InputScript::Driver Drag(const InputStep& step, std::string& error) {
+    const bool map = step.args.IsMap();
+    GameObject* object = FindUiObject(map ? step.args.Find("object") : nullptr, "drag object:", error);
+    GameObject* target =
+        object ? FindUiObject(map ? step.args.Find("to") : nullptr, "drag to:", error) : nullptr;
+    if (!target) return nullptr;
+    const Vector2 from = CentreOf(*object);
+    const Vector2 to = CentreOf(*target);
+    SetPointer(from, {}, TouchPhase::Began);
+    auto frame = std::make_shared<int>(0);
+    return [from, to, frame] {
+        const int k = ++*frame;
+        const Vector2 step = (to - from) / static_cast<float>(kDragFrames);
+        if (k > kDragFrames) {
+            SetPointer(to, {}, TouchPhase::Ended);
+            return true;
+        }
+        SetPointer(from + step * static_cast<float>(k), step, TouchPhase::Moved);
+        return false;
+    };
+}
+
+InputScript::Driver PressTestButton(const InputStep& step, std::string& error) {
+    if (!step.args.IsScalarLike())
+        error = "testButton needs a label";
+    else if (!TestButtons::Get().Click(step.args.Text()))
+        error = fmt::format("no test button \"{}\" was shown in the last frame", step.args.Text());
+    return nullptr;
+}
+
+}  // namespace
+
+void RegisterUiInputActions(World& world) {
+    world.Service<TestButtons>();
+    InputScript& script = world.Service<InputScript>();
+    script.AddAction("click", &Click);
+    script.AddAction("drag", &Drag);
+    script.AddAction("testButton", &PressTestButton);
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// The input-script steps that drive the UI in headless runs:
+//   click: Path/To/Button                      pointer down over the object's centre, up the next frame
+//   drag: {object: Path/To/Tile, to: Path/To/Slot}   press on the object, move over a few frames, release
+//                                                     over the target
+//   testButton: "Label"                        clicks an immediate-mode test button shown last frame
+#pragma once
+
+namespace engine {
+
+class World;
+
+/// Adds the steps to the world's input script and sets up the world's UI. Call before loading a script.
+void RegisterUiInputActions(World& world);
+
+}  // namespace engine

@@ -34,5 +34,9 @@ int Run(const RunArgs& args);
 int Play(const PlayArgs& args);
 int Types(const std::string& name, bool json);
 int Check(const std::string& path, const std::string& contentDir);
+/// `save show`: prints the save file's fields, or why it cannot be read (exit 1).
+int SaveShow(const std::string& dataDir);
+/// `save reset`: writes the default save file, keeping an old one as Fernwhist.Data.bak.
+int SaveReset(const std::string& dataDir);
 
 }  // namespace app

@@ -61,7 +61,9 @@ int Run(const RunArgs& args) {
     }
     if (!args.dump.empty()) {
         std::ofstream out(args.dump);
-        out << engine::DumpWorld(world, session.Log()).dump(2) << "\n";
+        // Text of the run (keys, names, log lines) that is not UTF-8 is written with replacement marks.
+        const auto replace = nlohmann::json::error_handler_t::replace;
+        out << engine::DumpWorld(world, session.Log()).dump(2, ' ', false, replace) << "\n";
         if (!out) {
             std::fprintf(stderr, "fernwhist: cannot write %s\n", args.dump.c_str());
             exitCode = 1;

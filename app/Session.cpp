@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/UiInputActions.h"
 #include "game/RegisterGameTypes.h"
 
 namespace app {
@@ -50,7 +52,11 @@ Session::Session(const SessionOptions& options) : capture_(std::make_shared<engi
     if (!options.logFile.empty()) sinks_.push_back(std::make_shared<engine::FileLogSink>(options.logFile));
     for (auto& sink : sinks_) engine::Log::AddSink(sink);
     world_ = std::make_unique<engine::World>(world);
+    // Services that must exist before content is read: preferences, the UI's input-script steps, and
+    // the audio system, whose loader makes .wav files assets.
     world_->Service<engine::Prefs>();
+    engine::RegisterUiInputActions(*world_);
+    world_->Service<engine::AudioSystem>();
 }
 
 Session::~Session() {

@@ -1,6 +1,9 @@
 // fernwhist: the game and its tools on the command line.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <exception>
+
 #include "app/Commands.h"
 
 int main(int argc, char** argv) {
@@ -41,21 +44,39 @@ int main(int argc, char** argv) {
     CLI::App* checkCmd = cli.add_subcommand("check", "validate content: every scene, template and asset");
     checkCmd->add_option("path", checkPath, "a content folder or one scene file (default: the content folder)");
 
+    std::string saveDataDir;
+    CLI::App* saveCmd = cli.add_subcommand("save", "the binary save file");
+    saveCmd->require_subcommand(1);
+    CLI::App* saveShowCmd =
+        saveCmd->add_subcommand("show", "print every field of the save file, or why it cannot be read");
+    CLI::App* saveResetCmd =
+        saveCmd->add_subcommand("reset", "write the default save file, keeping an old one as .bak");
+    for (CLI::App* action : {saveShowCmd, saveResetCmd})
+        action->add_option("--data-dir", saveDataDir, "persistent data folder");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e);
         return code == 0 ? 0 : 2;
     }
-    if (*playCmd) {
-        play.contentDir = content;
-        return app::Play(play);
+    // Any failure the commands do not handle themselves ends the program with exit 1, not an abort.
+    try {
+        if (*playCmd) {
+            play.contentDir = content;
+            return app::Play(play);
+        }
+        if (*runCmd) {
+            run.contentDir = content;
+            return app::Run(run);
+        }
+        if (*typesCmd) return app::Types(typeName, json);
+        if (*checkCmd) return app::Check(checkPath, content);
+        if (*saveShowCmd) return app::SaveShow(saveDataDir);
+        if (*saveResetCmd) return app::SaveReset(saveDataDir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fernwhist: %s\n", e.what());
+        return 1;
     }
-    if (*runCmd) {
-        run.contentDir = content;
-        return app::Run(run);
-    }
-    if (*typesCmd) return app::Types(typeName, json);
-    if (*checkCmd) return app::Check(checkPath, content);
     return 2;
 }

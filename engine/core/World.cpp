@@ -89,14 +89,17 @@ void World::PhysicsSteps() {
     }
 }
 
-// One frame, in this order:
-//  1. input is sampled and UI pointer events dispatched           (FramePhase::Input)
-//  2. physics steps as the accumulated game time asks             (PhysicsSteps)
+// One frame, in this order (the numbers are the modules' orders within a phase):
+//  1. input: the script source (10) feeds keys, axes and touches; the UI dispatches pointer events (100)
+//  2. physics steps as the accumulated game time asks (PhysicsSteps): per step the physics-step
+//     callbacks, then the simulation with its trigger callbacks (0), cameras updated in the physics step
+//     (1000), then routines waiting for a physics step
 //  3. start calls of everything enabled since the last frame, then frame updates
 //  4. routines resume, then delayed calls
-//  5. animation, late updates, then cut-scene directors, tweens and the camera controller
+//  5. animation (0), late updates, then UI layout (0), tweens (10), audio voices (50), the camera
+//     controller (1000); cut-scene directors come before the tweens
 //  6. rendering (windowed only)
-//  7. deferred destroys, then scene loads that are due            (FramePhase::EndOfFrame)
+//  7. deferred destroys, then input and test buttons age (0), then scene loads that are due (100)
 void World::Frame(double realDelta) {
     g_current = this;
     AdvanceClock(realDelta);

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/Session.h"
 #include "engine/scene/ContentCheck.h"
+#include "game/core/MissionContentCheck.h"
 
 namespace app {
 
@@ -25,6 +26,9 @@ int Check(const std::string& path, const std::string& contentDir) {
     } else {
         engine::ContentReport report = engine::CheckContent(session.World());
         errors = report.errors;
+        // Checks that span scenes (the level table, environments, activities) come from the game.
+        if (errors.empty())
+            for (std::string& e : game::CheckMissionContent(session.World())) errors.push_back(std::move(e));
         if (errors.empty())
             std::printf("content OK: %d scenes, %d templates, %d assets\n", report.scenes, report.templates,
                         report.assets);

@@ -1,16 +1,62 @@
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/Commands.h"
 #include "app/Session.h"
 #include "engine/core/Assert.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/Walkthrough.h"
 
 namespace app {
+namespace {
 
-// Headless play: the first scene of the build, run on the simulated clock with its log on the console.
-int Play(const PlayArgs& args) {
-    if (!args.headless) std::printf("No window in this build yet: playing headless.\n");
+namespace fs = std::filesystem;
+
+// A walkthrough gets this long to run its steps, then this long for the last step's effects to show.
+constexpr double kWalkthroughSeconds = 600;
+constexpr double kSettleSeconds = 8;
+
+void PrintEvent(const Lume::MissionEvent& e) {
+    if (e.kind == "task") {
+        std::printf("  [%9.3f]     task: %s\n", e.time, e.name.c_str());
+        return;
+    }
+    std::printf("  [%9.3f] level %d %s: %s (cash $%d)\n", e.time, e.level, e.kind.c_str(), e.name.c_str(),
+                e.cash);
+}
+
+// One walkthrough from a first start, in a data folder of its own below the chosen one (which keeps the
+// player's own progress out of it); true when every step ran.
+bool PlayWalkthrough(const std::string& script, const PlayArgs& args, const fs::path& dataRoot) {
+    const std::string name = fs::path(script).stem().string();
+    const fs::path dataDir = dataRoot / "walkthroughs" / name;
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+    SessionOptions options;
+    options.contentDir = FindContentDir(args.contentDir);
+    options.dataDir = dataDir.string();
+    options.console = false;
+    Session session(options);
+    std::printf("Walkthrough %s\n", name.c_str());
+    Lume::Walkthrough walkthrough(session.World());
+    std::vector<std::string> problems = walkthrough.Begin(script);
+    if (problems.empty()) {
+        walkthrough.RunToEnd(kWalkthroughSeconds, kSettleSeconds);
+        problems = walkthrough.Problems();
+    }
+    for (const Lume::MissionEvent& e : walkthrough.Flow()) PrintEvent(e);
+    for (const std::string& p : problems) std::printf("  problem: %s\n", p.c_str());
+    std::printf("  end at %.1f s: level %d, unlocked %d, cash $%d\n", session.World().GetClock().gameTime,
+                engine::Prefs::GetInt("Activity"), engine::Prefs::GetInt("UnlockLevel"),
+                engine::Prefs::GetInt("Cash"));
+    return problems.empty();
+}
+
+// Without walkthroughs: the first scene of the build for the given seconds, its log on the console.
+int PlayFirstScene(const PlayArgs& args) {
     SessionOptions options;
     options.contentDir = FindContentDir(args.contentDir);
     options.dataDir = args.dataDir;
@@ -22,18 +68,37 @@ int Play(const PlayArgs& args) {
         std::fprintf(stderr, "fernwhist play: the build list has no scenes\n");
         return 2;
     }
-    if (auto errors = scenes.LoadNow(scenes.Build().scenes.front()); !errors.empty()) {
+    const std::string& first = scenes.Build().scenes.front();
+    if (auto errors = scenes.LoadNow(first); !errors.empty()) {
         for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
         return 2;
     }
+    std::printf("Playing %s headless for %.0f s\n", first.c_str(), args.seconds);
+    const auto frames = static_cast<int64_t>(std::llround(args.seconds * world.Options().fps));
+    for (int64_t i = 0; i < frames; ++i) world.Frame();
+    std::printf("Played %lld frames; data in %s\n", static_cast<long long>(frames),
+                world.Options().dataDir.c_str());
+    return 0;
+}
+
+}  // namespace
+
+// Headless play: the content's walkthroughs one after another, each printing its mission flow.
+int Play(const PlayArgs& args) {
+    if (!args.headless) std::printf("No window in this build yet: playing headless.\n");
     try {
-        const auto frames = static_cast<int64_t>(std::llround(args.seconds * world.Options().fps));
-        for (int64_t i = 0; i < frames; ++i) world.Frame();
+        const std::vector<std::string> scripts = Lume::ListWalkthroughs(FindContentDir(args.contentDir));
+        if (scripts.empty()) return PlayFirstScene(args);
+        const fs::path dataRoot = engine::ResolveDataDir(args.dataDir);
+        int failed = 0;
+        for (const std::string& script : scripts)
+            if (!PlayWalkthrough(script, args, dataRoot)) ++failed;
+        std::printf("%zu walkthroughs played, %d with problems\n", scripts.size(), failed);
+        return failed == 0 ? 0 : 1;
     } catch (const engine::InvariantError& e) {
         std::fprintf(stderr, "fernwhist: %s\n", e.what());
         return 1;
     }
-    return 0;
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "engine/core/Registry.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/frontend/RegisterFrontendTypes.h"
+#include "game/minigames/RegisterMinigamesTypes.h"
 #include "game/player/RegisterPlayerTypes.h"
 #include "game/services/RegisterServicesTypes.h"
 
@@ -18,6 +19,7 @@ void RegisterAllTypes() {
         engine::RegisterEngineTypes(registry);
         RegisterCoreTypes(registry);
         RegisterFrontendTypes(registry);
+        RegisterMinigamesTypes(registry);
         RegisterPlayerTypes(registry);
         RegisterServicesTypes(registry);
     });

@@ -5,13 +5,13 @@
 
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraPose.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class Registry;
-class VirtualCamera;
 
 /// When virtual cameras move and the controller shows them. PhysicsStep: both in each physics step (no
 /// update in a frame without one). LateUpdate: both after the late updates. Smart: virtual cameras whose

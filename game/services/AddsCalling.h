@@ -3,8 +3,9 @@
 #pragma once
 
 class AddsCalling {
-public:
+  public:
     static void Show_Ads() {}
     static void Show_Rewarded_Ads() {}
     static void Show_Rating() {}
+    static void More_Games() {}
 };

@@ -1,0 +1,58 @@
+#include "game/core/Timer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/TextField.h"
+
+void Timer::Update() {
+    if (!timerIsRunning) return;
+    if (timeRemaining > 0) {
+        timeRemaining -= engine::Time::DeltaTime();
+        DisplayTime(timeRemaining);
+        return;
+    }
+    engine::Log::Info("Time has run out!");
+    timeRemaining = 0;
+    StartTimer(false);
+    if (!OnTimerEndEvents.Empty()) OnTimerEndEvents.Invoke();
+}
+
+void Timer::StartTimer(bool state) {
+    timeRemaining = TotalTime;
+    if (timeText) {
+        timeText->gameObject()->SetActive(state);
+        if (engine::Transform* parent = timeText->transform()->Parent())
+            parent->gameObject()->SetActive(state);
+    }
+    timerIsRunning = state;
+}
+
+void Timer::DisplayTime(float timeToDisplay) {
+    if (timeText) timeText->text = Format(timeToDisplay);
+}
+
+std::string Timer::Format(float timeToDisplay) {
+    const float t = timeToDisplay + 1;
+    const auto minutes = static_cast<int>(std::floor(t / 60));
+    const auto seconds = static_cast<int>(std::floor(std::fmod(t, 60.0f)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+    return text;
+}
+
+void Timer::Register(engine::Registry& r) {
+    r.Component<Timer>("Timer")
+        .Field("TotalTime", &Timer::TotalTime)
+        .Field("timeRemaining", &Timer::timeRemaining, engine::kRuntime)
+        .Field("timerIsRunning", &Timer::timerIsRunning, engine::kRuntime)
+        .Field("timeText", &Timer::timeText)
+        .Field("OnTimerEndEvents", &Timer::OnTimerEndEvents)
+        .Op("StartTimer", &Timer::StartTimer)
+        .Op("DisplayTime", &Timer::DisplayTime);
+}

@@ -1,0 +1,160 @@
+// Every walkthrough of content/walkthroughs/ played headless through the real scenes, from the splash.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/UiInputActions.h"
+#include "game/core/Timer.h"
+#include "game/core/Walkthrough.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Prefs;
+
+const std::string kWalkthroughs = std::string(FW_SOURCE_DIR) + "/content/walkthroughs/";
+
+struct WalkthroughTest : ::testing::Test {
+    WalkthroughTest() : walk(world.World()) { engine::RegisterUiInputActions(world.World()); }
+
+    void Begin(const std::string& name) {
+        for (const std::string& p : walk.Begin(kWalkthroughs + name + ".yaml")) ADD_FAILURE() << p;
+    }
+    void Until(const std::string& log) { ASSERT_TRUE(walk.RunUntilLog(log, 120)) << "never logged: " << log; }
+    void Finish() {
+        ASSERT_TRUE(walk.RunToEnd(300, 8));
+        for (const std::string& p : walk.Problems()) ADD_FAILURE() << p;
+    }
+    // The flow without the tasks, as "kind name@level".
+    std::vector<std::string> Levels() const {
+        std::vector<std::string> levels;
+        for (const Lume::MissionEvent& e : walk.Flow())
+            if (e.kind != "task") levels.push_back(e.kind + " " + e.name + "@" + std::to_string(e.level));
+        return levels;
+    }
+    double TimeOf(const std::string& text) const {
+        for (const engine::LogLine& line : world.Log().lines)
+            if (line.text.find(text) != std::string::npos) return line.time;
+        ADD_FAILURE() << "never logged: " << text;
+        return -1;
+    }
+    static std::string Text(const char* path) {
+        return GameObject::Find(path)->GetComponent<engine::TextField>()->text;
+    }
+    static bool Shown(const char* path) { return GameObject::Find(path) != nullptr; }
+
+    test::TestWorld world;
+    Lume::Walkthrough walk;
+};
+
+// Any walkthrough, including one added without a test of its own, runs every step from a first start.
+TEST(Walkthroughs, EveryWalkthroughRunsToItsEnd) {
+    const std::vector<std::string> files = Lume::ListWalkthroughs(std::string(FW_SOURCE_DIR) + "/content");
+    EXPECT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        test::TestWorld world;
+        engine::RegisterUiInputActions(world.World());
+        Lume::Walkthrough walk(world.World());
+        for (const std::string& p : walk.Begin(file)) ADD_FAILURE() << p;
+        EXPECT_TRUE(walk.RunToEnd(300, 1));
+        for (const std::string& p : walk.Problems()) ADD_FAILURE() << p;
+        for (const engine::LogLine& line : world.Log().lines)
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+}
+
+TEST_F(WalkthroughTest, FirstStartFromTheSplashThroughTheFirstLevelToTheNext) {
+    Begin("1_first_start");
+    Until("MainMenu");
+    EXPECT_GE(TimeOf("MainMenu"), 10.0) << "the splash shows for ten seconds";
+    EXPECT_EQ(Prefs::GetInt("Cash"), 100) << "the new-game bonus";
+    EXPECT_EQ(Prefs::GetInt("TotalLevels"), 14);
+    ASSERT_TRUE(walk.RunUntil([] { return Shown("LoadingCanvas/EnvironmentLoading"); }, 20));
+    ASSERT_TRUE(walk.RunUntil([] { return Text("LoadingCanvas/EnvironmentLoading/Percent") == "100%"; }, 5));
+    Until("Level 1 Activity Start");
+    EXPECT_FALSE(Shown("LoadingCanvas/EnvironmentLoading"));
+    Until("Task: Tidy the living room");
+    EXPECT_NEAR(TimeOf("Task: Tidy the living room") - TimeOf("Level 1 Activity Start"), 2, 0.05)
+        << "the level's start delay";
+    Until("Level 1 Activity Completed");
+    EXPECT_TRUE(Shown("HUD/MissionComplete"));
+    EXPECT_EQ(Text("HUD/MissionComplete/Reward"), "$150");
+    EXPECT_EQ(Prefs::GetInt("Cash"), 250);
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 1);
+    Finish();
+    EXPECT_EQ(Levels(),
+              (std::vector<std::string>{"started Level 1@0", "completed Level 1@0", "started Level 2@1"}));
+    EXPECT_EQ(Prefs::GetInt("Activity"), 1);
+    EXPECT_EQ(Prefs::GetInt("NewGame"), 1);
+}
+
+TEST_F(WalkthroughTest, LevelSelectionAfterTwoLevelsOffersThreeAndReplayingUnlocksNothing) {
+    Begin("2_level_selection");
+    Until("Unlocked Level : 2");
+    for (int level = 1; level <= 14; ++level) {
+        const std::string path = "Canvas/Grid/Level " + std::to_string(level);
+        EXPECT_EQ(GameObject::Find(path)->GetComponent<engine::Button>()->interactable, level <= 3) << path;
+        EXPECT_EQ(GameObject::Find(path + "/Locked") != nullptr, level > 3) << path;
+    }
+    Finish();
+    EXPECT_EQ(Levels(),
+              (std::vector<std::string>{"started Level 1@0", "completed Level 1@0", "started Level 2@1",
+                                        "completed Level 2@1", "started Level 1@0", "completed Level 1@0"}));
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 2);
+    EXPECT_EQ(Prefs::GetInt("Activity"), 0);
+    EXPECT_EQ(Prefs::GetInt("Cash"), 100 + 150 + 200 + 150);
+}
+
+TEST_F(WalkthroughTest, SkipPaysAsACompletionRunsTheCompletionListAndAsksForARewardedAdvertisement) {
+    Begin("3_skip");
+    Finish();
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"started Level 1@0", "skipped Level 1@0"}));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 100 + 150);
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 1);
+    EXPECT_TRUE(Shown("HUD/MissionComplete"));
+    EXPECT_EQ(Text("HUD/MissionComplete/Reward"), "$150");
+    EXPECT_TRUE(world.Log().Contains("ShowingRewardedVideo"));
+    EXPECT_FALSE(world.Log().Contains("ShowingAdd"));
+    // The completion list stopped the tidy-up's timer and put the toys away.
+    EXPECT_FALSE(engine::FindObjectOfType<Timer>()->timerIsRunning);
+    EXPECT_FALSE(world.Log().Contains("Time has run out!"));
+    EXPECT_FALSE(Shown("Tasks/Toys"));
+}
+
+TEST_F(WalkthroughTest, TheTimerRunningOutFailsTheLevelAndRestartPlaysItAgain) {
+    Begin("4_timer_failure");
+    Until("Level 1 Activity Failed");
+    EXPECT_TRUE(Shown("HUD/MissionFailed"));
+    EXPECT_NEAR(TimeOf("Time has run out!") - TimeOf("Task: Tidy the living room"), 30, 0.1);
+    Finish();
+    EXPECT_EQ(Levels(),
+              (std::vector<std::string>{"started Level 1@0", "failed Level 1@0", "started Level 1@0"}));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 100);
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 0);
+    EXPECT_FALSE(Shown("HUD/MissionFailed"));
+}
+
+TEST_F(WalkthroughTest, PausedThenNextTheLoadRestoresTheTimeScaleFirst) {
+    Begin("5_pause_then_next");
+    Until("Clicked On Pause Button");
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    Until("Level 1 Activity Skipped");
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    ASSERT_TRUE(walk.RunUntil([] { return Shown("LoadingCanvas/Loading"); }, 10));
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    Finish();
+    EXPECT_EQ(Levels(),
+              (std::vector<std::string>{"started Level 1@0", "skipped Level 1@0", "started Level 2@1"}));
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_EQ(Prefs::GetInt("Activity"), 1);
+}
+
+}  // namespace

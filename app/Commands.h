@@ -21,6 +21,7 @@ struct RunArgs {
     std::vector<std::string> prefs;
     std::string dump;
     std::string log;
+    std::vector<std::string> screenshots;  ///< "T:FILE.png": the frame at game time T
 };
 
 struct PlayArgs {

@@ -4,9 +4,13 @@
 
 #include "app/Commands.h"
 #include "app/Session.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Assert.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Display.h"
+#include "engine/render/FrameLoop.h"
+#include "engine/render/MixerAudioBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Walkthrough.h"
 
@@ -55,24 +59,35 @@ bool PlayWalkthrough(const std::string& script, const PlayArgs& args, const fs::
     return problems.empty();
 }
 
-// Without walkthroughs: the first scene of the build for the given seconds, its log on the console.
-int PlayFirstScene(const PlayArgs& args) {
-    SessionOptions options;
-    options.contentDir = FindContentDir(args.contentDir);
-    options.dataDir = args.dataDir;
-    Session session(options);
-    engine::World& world = session.World();
+// Loads the build's first scene and names it in `first`; an exit code other than 0 when it cannot.
+int LoadFirstScene(engine::World& world, std::string& first) {
     engine::SceneManager& scenes = world.Service<engine::SceneManager>();
     if (!scenes.Build().errors.empty() || scenes.Build().scenes.empty()) {
         for (const std::string& e : scenes.Build().errors) std::fprintf(stderr, "%s\n", e.c_str());
         std::fprintf(stderr, "fernwhist play: the build list has no scenes\n");
         return 2;
     }
-    const std::string& first = scenes.Build().scenes.front();
+    first = scenes.Build().scenes.front();
     if (auto errors = scenes.LoadNow(first); !errors.empty()) {
         for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
         return 2;
     }
+    return 0;
+}
+
+SessionOptions PlayerSession(const PlayArgs& args) {
+    SessionOptions options;
+    options.contentDir = FindContentDir(args.contentDir);
+    options.dataDir = args.dataDir;
+    return options;
+}
+
+// Without walkthroughs: the first scene of the build for the given seconds, its log on the console.
+int PlayFirstScene(const PlayArgs& args) {
+    Session session(PlayerSession(args));
+    engine::World& world = session.World();
+    std::string first;
+    if (const int code = LoadFirstScene(world, first); code != 0) return code;
     std::printf("Playing %s headless for %.0f s\n", first.c_str(), args.seconds);
     const auto frames = static_cast<int64_t>(std::llround(args.seconds * world.Options().fps));
     for (int64_t i = 0; i < frames; ++i) world.Frame();
@@ -81,11 +96,43 @@ int PlayFirstScene(const PlayArgs& args) {
     return 0;
 }
 
+// In a window, with sound where a sound device opens: the game from its first scene until the window
+// is closed.
+int PlayWindowed(const PlayArgs& args) {
+    Session session(PlayerSession(args));
+    engine::World& world = session.World();
+    auto& display = world.Service<engine::Display>();
+    std::string error;
+    if (!display.Open(engine::WindowOptions{}, true, error)) {
+        std::fprintf(stderr, "fernwhist play: cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    if (auto sound = engine::MixerAudioBackend::Open(error))
+        world.Service<engine::AudioSystem>().SetBackend(std::move(sound));
+    else
+        std::fprintf(stderr, "fernwhist play: no sound (%s)\n", error.c_str());
+    std::string first;
+    if (const int code = LoadFirstScene(world, first); code != 0) return code;
+    engine::RunWindowedFrames(world, display);
+    return 0;
+}
+
 }  // namespace
 
-// Headless play: the content's walkthroughs one after another, each printing its mission flow.
+// In a window where there is a display; headless play otherwise: the content's walkthroughs one after
+// another, each printing its mission flow.
 int Play(const PlayArgs& args) {
-    if (!args.headless) std::printf("No window in this build yet: playing headless.\n");
+    if (!args.headless) {
+        if (engine::Window::DisplayAvailable()) {
+            try {
+                return PlayWindowed(args);
+            } catch (const engine::InvariantError& e) {
+                std::fprintf(stderr, "fernwhist: %s\n", e.what());
+                return 1;
+            }
+        }
+        std::printf("No display (DISPLAY and WAYLAND_DISPLAY unset or unusable): playing headless.\n");
+    }
     try {
         const std::vector<std::string> scripts = Lume::ListWalkthroughs(FindContentDir(args.contentDir));
         if (scripts.empty()) return PlayFirstScene(args);

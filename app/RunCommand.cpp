@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -8,6 +9,8 @@
 #include "app/Session.h"
 #include "engine/core/Assert.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/WorldDump.h"
 
@@ -16,6 +19,54 @@ namespace {
 
 void PrintErrors(const std::vector<std::string>& errors) {
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+}
+
+// "T:FILE" with T a number of game seconds, 0 or more; the malformed ones are returned as errors.
+std::vector<std::string> RequestScreenshots(const std::vector<std::string>& specs, engine::Display& display) {
+    std::vector<std::string> errors;
+    for (const std::string& spec : specs) {
+        const size_t colon = spec.find(':');
+        double time = -1;
+        const char* end = spec.data() + (colon == std::string::npos ? spec.size() : colon);
+        const auto parsed = std::from_chars(spec.data(), end, time);
+        if (colon == std::string::npos || colon + 1 == spec.size() || parsed.ec != std::errc() ||
+            parsed.ptr != end || !(time >= 0)) {
+            errors.push_back(
+                fmt::format("--screenshot {}: expected T:FILE.png with T game seconds (0 or more)", spec));
+            continue;
+        }
+        display.RequestScreenshot(time, spec.substr(colon + 1));
+    }
+    return errors;
+}
+
+// The frames are drawn in a hidden window of the screen's size that takes no input, so the run plays as
+// it would without it.
+int OpenScreenshotDisplay(const RunArgs& args, engine::World& world) {
+    auto& display = world.Service<engine::Display>();
+    if (auto errors = RequestScreenshots(args.screenshots, display); !errors.empty()) {
+        PrintErrors(errors);
+        return 2;
+    }
+    engine::WindowOptions window;
+    window.offscreen = true;
+    window.width = engine::Screen::Width();
+    window.height = engine::Screen::Height();
+    std::string error;
+    if (!display.Open(window, false, error)) {
+        std::fprintf(stderr, "fernwhist: no offscreen OpenGL window for screenshots: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Screenshots whose time the run never reached are reported, as are files that could not be written.
+int ReportScreenshots(const RunArgs& args, const engine::Display& display) {
+    PrintErrors(display.Errors());
+    for (const std::string& file : display.Written()) std::printf("screenshot %s\n", file.c_str());
+    const size_t missing = args.screenshots.size() - display.Written().size() - display.Errors().size();
+    if (missing > 0) std::fprintf(stderr, "fernwhist: %zu screenshot(s) after the end of the run\n", missing);
+    return display.Errors().empty() && missing == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -40,6 +91,9 @@ int Run(const RunArgs& args) {
             return 2;
         }
     }
+    if (!args.screenshots.empty()) {
+        if (const int code = OpenScreenshotDisplay(args, world); code != 0) return code;
+    }
     int exitCode = 0;
     try {
         if (auto errors = world.Service<engine::SceneManager>().LoadNow(args.scene); !errors.empty()) {
@@ -59,6 +113,8 @@ int Run(const RunArgs& args) {
         PrintErrors(problems);
         if (!problems.empty()) exitCode = 1;
     }
+    if (auto* display = world.FindService<engine::Display>(); display && ReportScreenshots(args, *display) != 0)
+        exitCode = 1;
     if (!args.dump.empty()) {
         std::ofstream out(args.dump);
         // Text of the run (keys, names, log lines) that is not UTF-8 is written with replacement marks.

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     runCmd->add_option("--pref", run.prefs, "preference KEY=VALUE set before the first frame (repeatable)");
     runCmd->add_option("--dump", run.dump, "write the final state as JSON to this file");
     runCmd->add_option("--log", run.log, "also write the log to this file");
+    runCmd->add_option("--screenshot", run.screenshots,
+                       "T:FILE.png: write the frame at game time T as a PNG, drawn offscreen (repeatable)");
 
     std::string typeName;
     bool json = false;

@@ -6,6 +6,12 @@ pkg_check_modules(LIBYAML REQUIRED IMPORTED_TARGET yaml-0.1)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Bullet REQUIRED)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# The window, renderer and sound output (fw_render).
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED)
 if(FW_TESTS)
   find_package(GTest REQUIRED)
 endif()
@@ -19,5 +25,12 @@ target_include_directories(fw_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(fw_bullet INTERFACE ${BULLET_LIBRARIES})
 
 add_library(fw_deps INTERFACE)
-target_link_libraries(fw_deps INTERFACE fmt::fmt PkgConfig::LIBYAML nlohmann_json::nlohmann_json fw_bullet Threads::Threads)
+target_link_libraries(fw_deps INTERFACE fmt::fmt PkgConfig::LIBYAML nlohmann_json::nlohmann_json fw_bullet
+  PkgConfig::STB Threads::Threads)
 add_library(fw::deps ALIAS fw_deps)
+
+# SDL's OpenGL header declares the core functions only when asked to; Mesa's library provides them.
+add_library(fw_render_deps INTERFACE)
+target_link_libraries(fw_render_deps INTERFACE SDL2::SDL2 SDL2_mixer::SDL2_mixer OpenGL::GL)
+target_compile_definitions(fw_render_deps INTERFACE GL_GLEXT_PROTOTYPES=1)
+add_library(fw::render_deps ALIAS fw_render_deps)

@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/graphics/Texture.h"
 
 namespace engine {
 
@@ -11,7 +12,10 @@ bool Sprite::Loaded(std::string& error) {
 }
 
 void Sprite::Register(Registry& r) {
-    r.Asset<Sprite>("Sprite").Field("size", &Sprite::size).Field("color", &Sprite::color);
+    r.Asset<Sprite>("Sprite")
+        .Field("size", &Sprite::size)
+        .Field("color", &Sprite::color)
+        .Field("texture", &Sprite::texture);
 }
 
 }  // namespace engine

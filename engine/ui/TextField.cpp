@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/graphics/Font.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void TextField::Register(Registry& r) {
         .Field("fontSize", &TextField::fontSize)
         .Field("alignment", &TextField::alignment)
         .Field("richText", &TextField::richText)
+        .Field("font", &TextField::font)
         .Op("SetText", &TextField::SetText);
 }
 

@@ -1,0 +1,102 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/graphics/GraphicsSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Gl.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+// Input order 0: before the UI's pointer pass (100), which reads what the window fed.
+Display::Display(World& world) : world_(world) {
+    world.AddPhase(FramePhase::Input, 0, [this] { PollEvents(); });
+    world.AddPhase(FramePhase::Render, 0, [this] { Render(); });
+}
+
+Display::~Display() {
+    // The renderers' objects belong to the window's context, which goes last.
+    ui_.reset();
+    scene_.reset();
+}
+
+bool Display::Open(const WindowOptions& options, bool takeInput, std::string& error) {
+    error.clear();
+    window_ = Window::Open(options, error);
+    if (!window_) return false;
+    scene_ = std::make_unique<SceneRenderer>(error);
+    if (error.empty())
+        ui_ = std::make_unique<UiRenderer>(scene_->Textures(), world_.Service<AssetDatabase>().AssetsDir(),
+                                           error);
+    if (!error.empty()) {
+        ui_.reset();
+        scene_.reset();
+        window_.reset();
+        return false;
+    }
+    takeInput_ = takeInput;
+    if (takeInput_) Screen::SetResolution(window_->Width(), window_->Height());
+    return true;
+}
+
+int Display::Width() const {
+    return window_ ? window_->Width() : 0;
+}
+int Display::Height() const {
+    return window_ ? window_->Height() : 0;
+}
+
+void Display::RequestScreenshot(double gameTime, std::string file) {
+    pending_.push_back({gameTime, std::move(file)});
+}
+
+void Display::PollEvents() {
+    if (!window_) return;
+    Input* input = takeInput_ ? &world_.Service<Input>() : nullptr;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quit_ = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            window_->RefreshSize();
+            if (input) Screen::SetResolution(window_->Width(), window_->Height());
+        }
+        if (input) input_.Handle(event, *input, window_->Width(), window_->Height());
+    }
+    if (input) input_.Apply(*input);
+}
+
+void Display::Render() {
+    if (!window_) return;
+    const int width = window_->Width();
+    const int height = window_->Height();
+    scene_->Draw(world_.FindService<GraphicsSystem>(), Camera::Main(), width, height);
+    if (const UiSystem* ui = world_.FindService<UiSystem>())
+        ui_->Draw(*ui, Screen::Width(), Screen::Height());
+    for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError())
+        if (std::find(glErrors_.begin(), glErrors_.end(), code) == glErrors_.end()) glErrors_.push_back(code);
+    const double now = world_.GetClock().gameTime;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->gameTime > now + 1e-9) {
+            ++it;
+            continue;
+        }
+        std::string error;
+        if (WritePng(it->file, width, height, ReadFramePixels(width, height), error))
+            written_.push_back(it->file);
+        else
+            errors_.push_back(error);
+        it = pending_.erase(it);
+    }
+    if (keepFrames_) lastFrame_ = ReadFramePixels(width, height);
+    window_->Present();
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+// The 3D view's data without a window: built-in shapes fill their box with outward faces, materials
+// combine their properties, renderers join their world's draw list while enabled, trails and particle
+// effects move on with game time, and broken pictures become the magenta stand-in.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/GraphicsSystem.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/PrimitiveMesh.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+using engine::PrimitiveShape;
+using engine::Vector3;
+
+TEST(PrimitiveMesh, EveryShapeFillsItsBoxWithFacesTurnedOutward) {
+    const Vector3 size{2, 3, 4};
+    for (PrimitiveShape shape : {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Capsule,
+                                 PrimitiveShape::Cylinder, PrimitiveShape::Ramp}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        const engine::MeshData mesh = engine::BuildPrimitive(shape, size);
+        ASSERT_FALSE(mesh.indices.empty());
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        EXPECT_NEAR(mesh.boundsMax.x - mesh.boundsMin.x, 2, 1e-3);
+        EXPECT_NEAR(mesh.boundsMax.y - mesh.boundsMin.y, 3, 1e-3);
+        EXPECT_NEAR(mesh.boundsMax.z - mesh.boundsMin.z, 4, 1e-3);
+        // A closed solid centred on the origin: each face's winding points away from the centre.
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const Vector3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                          c = mesh.positions[mesh.indices[i + 2]];
+            const Vector3 facing = engine::Cross(b - a, c - a);
+            if (facing.SqrMagnitude() < 1e-10f) continue;
+            EXPECT_GE(engine::Dot(facing, (a + b + c) * (1.0f / 3)), -1e-4f) << "triangle " << i / 3;
+        }
+    }
+}
+
+TEST(PrimitiveMesh, NothingForNoShapeOrABadSize) {
+    EXPECT_TRUE(engine::BuildPrimitive(PrimitiveShape::None, {1, 1, 1}).indices.empty());
+    EXPECT_TRUE(engine::BuildPrimitive(PrimitiveShape::Box, {1, -1, 1}).indices.empty());
+    EXPECT_TRUE(engine::BuildPrimitive(PrimitiveShape::Sphere, {1, NAN, 1}).indices.empty());
+}
+
+TEST(Material, TintAlphaAndEmissionShapeTheDrawnColour) {
+    engine::Material m;
+    m.color = {0.5f, 1, 1, 1};
+    EXPECT_FALSE(m.HasProperty("_TintColor"));
+    EXPECT_EQ(m.GetFloat("_Alpha"), 0) << "a missing float reads 0";
+    m.SetColor("_TintColor", {1, 0.5f, 1, 1});
+    m.SetFloat("_Alpha", 0.25f);
+    m.SetColor("_EmissionColor", {0.1f, 0.2f, 0.3f, 1});
+    const engine::Color drawn = m.DrawnColor();
+    EXPECT_FLOAT_EQ(drawn.r, 0.5f);
+    EXPECT_FLOAT_EQ(drawn.g, 0.5f);
+    EXPECT_FLOAT_EQ(drawn.a, 0.25f);
+    EXPECT_FLOAT_EQ(m.Emission().b, 0.3f);
+}
+
+TEST(Renderer, InstanceMaterialIsItsOwn) {
+    test::TestWorld world;
+    world.LoadSceneText("scene: Test\nobjects: []\n");
+    engine::Material shared;
+    auto* a = engine::GameObject::Create("A")->AddComponent<engine::MeshRenderer>();
+    auto* b = engine::GameObject::Create("B")->AddComponent<engine::MeshRenderer>();
+    a->material = &shared;
+    b->material = &shared;
+    a->MaterialInstance()->color = engine::Color::Red();
+    EXPECT_EQ(b->material.Get(), &shared);
+    EXPECT_EQ(shared.color.g, 1);
+    EXPECT_EQ(a->MaterialInstance(), a->material.Get()) << "the instance is made once";
+}
+
+TEST(Renderer, InTheDrawListWhileEnabledOnAnActiveObject) {
+    test::TestWorld world;
+    world.LoadSceneText("scene: Test\nobjects: []\n");
+    engine::GameObject* object = engine::GameObject::Create("Box");
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    const auto& list = engine::GraphicsSystem::Get().Renderers();
+    EXPECT_EQ(std::count(list.begin(), list.end(), renderer), 1);
+    renderer->SetEnabled(false);
+    EXPECT_EQ(std::count(list.begin(), list.end(), renderer), 0);
+    renderer->SetEnabled(true);
+    object->SetActive(false);
+    EXPECT_EQ(std::count(list.begin(), list.end(), renderer), 0);
+}
+
+TEST(TrailRenderer, DropsPointsAsItMovesAndForgetsOldOnes) {
+    test::TestWorld world;
+    world.LoadSceneText("scene: Test\nobjects: []\n");
+    engine::GameObject* object = engine::GameObject::Create("Runner");
+    auto* trail = object->AddComponent<engine::TrailRenderer>();
+    trail->time = 0.5f;
+    trail->minVertexDistance = 0.5f;
+    for (int i = 0; i < 30; ++i) {
+        object->transform()->Translate({0.1f, 0, 0});
+        world.Frames(1);
+    }
+    // 3 metres at 0.1 per frame, a point per 0.5 m, each kept half a second (30 frames).
+    EXPECT_GE(trail->Points().size(), 5u);
+    EXPECT_LE(trail->Points().size(), 7u);
+    world.Frames(31);
+    EXPECT_EQ(trail->Points().size(), 1u) << "only the point where it rests";
+}
+
+TEST(ParticleEffect, BurstsFadeAndTheSameSeedGivesTheSameParticles) {
+    auto positions = [](uint64_t seed) {
+        test::TestWorld world({}, seed);
+        world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Poof
+    components:
+      - {type: ParticleEffect, looping: false, duration: 0.1, rateOverTime: 0, burstCount: 20, startLifetime: 0.5}
+)");
+        world.Frames(3);
+        auto* effect = engine::GameObject::Find("Poof")->GetComponent<engine::ParticleEffect>();
+        EXPECT_EQ(effect->ParticleCount(), 20);
+        std::vector<float> xs;
+        for (const auto& p : effect->Particles()) xs.push_back(p.position.x);
+        world.Frames(40);
+        EXPECT_EQ(effect->ParticleCount(), 0);
+        EXPECT_FALSE(effect->IsPlaying());
+        return xs;
+    };
+    EXPECT_EQ(positions(7), positions(7));
+}
+
+TEST(Texture, UnreadablePictureIsTheMagentaStandInWithAWarning) {
+    test::TempContent content;
+    content.Write("assets/textures/broken.png", "not a picture");
+    test::TestWorld world(content.Dir());
+    auto texture = engine::Texture::FromFile(content.Dir() + "/assets/textures/broken.png");
+    EXPECT_TRUE(texture->IsStandIn());
+    ASSERT_EQ(texture->Pixels().size(), static_cast<size_t>(texture->Width() * texture->Height() * 4));
+    EXPECT_EQ(texture->Pixels()[0], 255);
+    EXPECT_EQ(texture->Pixels()[1], 0);
+    EXPECT_EQ(texture->Pixels()[2], 255);
+    EXPECT_TRUE(world.Log().Contains("broken.png"));
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// The offscreen window draws what a player would see: the 3D view, the UI where its anchors put it, and
+// text; broken pictures and fonts fall back with a warning.
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/TestSupport.h"
+#include "tests/engine/render/OffscreenDisplay.h"
+
+namespace {
+
+using engine::Display;
+
+TEST(Display, DrawsTheSceneAndTheUiWithoutErrors) {
+    test::TempContent content;
+    content.Write("assets/materials/red.yaml", "type: Material\ncolor: [1, 0, 0, 1]\nlit: false\n");
+    test::TestWorld world(content.Dir());
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Camera
+    tag: MainCamera
+    position: [0, 0, -5]
+    components:
+      - {type: Camera}
+  - name: Box
+    components:
+      - {type: MeshRenderer, shape: Box, size: [2, 2, 2], material: {asset: materials/red}}
+  - name: Canvas
+    components:
+      - {type: UILayer, scaleMode: ConstantPixelSize}
+    children:
+      - name: Corner
+        components:
+          - {type: UIRect, anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 1], sizeDelta: [40, 30]}
+          - {type: Image, color: [0, 1, 0, 1]}
+      - name: Label
+        components:
+          - {type: UIRect, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [120, 40]}
+          - {type: Image, color: [1, 1, 1, 1]}
+      - name: Text
+        components:
+          - {type: UIRect, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [120, 40]}
+          - {type: TextField, text: "Hello", fontSize: 28, alignment: MiddleCenter}
+)");
+    world.Frames(2);
+    EXPECT_TRUE(display->GlErrors().empty());
+    const test::Frame frame = display.Last();
+    EXPECT_EQ(frame.At(frame.width / 2, frame.height / 2), (test::Rgb{255, 0, 0}));  // the box
+    EXPECT_EQ(frame.At(frame.width - 5, 5), (test::Rgb{0, 255, 0}));                 // top right image
+    EXPECT_EQ(frame.At(frame.width - 50, 5), frame.At(2, frame.height / 2));         // beside it: the sky
+    EXPECT_GT(frame.CountDark(0, frame.height - 40, 120, 40), 30) << "text drawn on the white label";
+    EXPECT_EQ(frame.CountDark(0, frame.height - 40, 10, 40), 0) << "text centred, not at the edge";
+}
+
+// With the sun off and no ambient light, only the red lamp in front lights the white box.
+TEST(Display, PointLightsLightTheSolidsNearThem) {
+    test::TestWorld world;
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Camera
+    tag: MainCamera
+    position: [0, 0, -5]
+    components:
+      - {type: Camera}
+  - name: Sun
+    components:
+      - {type: Light, lightType: Directional, intensity: 0}
+  - name: Sky
+    components:
+      - {type: Light, lightType: Ambient, color: [0, 0, 0, 1]}
+  - name: Lamp
+    position: [0, 0, -4]
+    components:
+      - {type: Light, lightType: Point, color: [1, 0, 0, 1], range: 20}
+  - name: Box
+    components:
+      - {type: MeshRenderer, shape: Box, size: [2, 2, 2]}
+)");
+    world.Frames(1);
+    const test::Rgb lit = display.Last().At(display.Last().width / 2, display.Last().height / 2);
+    EXPECT_GT(lit.r, 100);
+    EXPECT_EQ(lit.g, 0);
+    EXPECT_EQ(lit.b, 0);
+}
+
+// Lines face the camera with their gradient; particles are camera-facing squares; both blend.
+TEST(Display, DrawsLinesAndParticles) {
+    test::TestWorld world;
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Camera
+    tag: MainCamera
+    position: [0, 0, -5]
+    components:
+      - {type: Camera}
+  - name: Line
+    components:
+      - type: LineRenderer
+        positions: [[-3, 1, 0], [3, 1, 0]]
+        startWidth: 0.5
+        endWidth: 0.5
+        colorGradient: {colors: [[0, [1, 0, 0]], [1, [0, 0, 1]]]}
+  - name: Sparks
+    position: [0, -1, 0]
+    components:
+      - type: ParticleEffect
+        simulationSpace: Local  # drawn where its object is, not moved twice
+        startSpeed: 0
+        startSize: 1
+        rateOverTime: 0
+        burstCount: 1
+        startColor: [0, 1, 0, 1]
+)");
+    world.Frames(2);
+    EXPECT_TRUE(display->GlErrors().empty());
+    const test::Frame frame = display.Last();
+    const int lineRow =
+        frame.height / 2 - static_cast<int>(frame.height * 0.155f);  // 1 m up at 5 m, 60 degrees
+    const test::Rgb left = frame.At(frame.width / 2 - 80, lineRow);
+    const test::Rgb right = frame.At(frame.width / 2 + 80, lineRow);
+    EXPECT_GT(left.r, left.b) << "red at the start";
+    EXPECT_GT(right.b, right.r) << "blue at the end";
+    const test::Rgb spark =
+        frame.At(frame.width / 2, frame.height / 2 + static_cast<int>(frame.height * 0.155f));
+    EXPECT_EQ(spark, (test::Rgb{0, 255, 0}));
+}
+
+TEST(Display, RichTextIsDrawnInTheColoursOfItsMarkup) {
+    test::TestWorld world;
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Canvas
+    components:
+      - {type: UILayer, scaleMode: ConstantPixelSize}
+    children:
+      - name: Text
+        components:
+          - {type: UIRect, anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+          - {type: TextField, text: "<color=#FF0000>MMMM</color>", fontSize: 60, color: [0, 0, 1, 1]}
+)");
+    world.Frames(1);
+    const test::Frame frame = display.Last();
+    int red = 0, blue = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const test::Rgb p = frame.At(x, y);
+            red += p.r > 200 && p.g < 60 && p.b < 60;
+            blue += p.b > 200 && p.r < 60 && p.g < 60;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(blue, 0) << "the markup's colour, not the field's";
+}
+
+// A held button is drawn darker; one that cannot be used is greyed; a faded group lets the sky through.
+TEST(Display, ButtonsShowTheirStateAndGroupsFade) {
+    test::TestWorld world;
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Canvas
+    components:
+      - {type: UILayer, scaleMode: ConstantPixelSize}
+    children:
+      - name: Held
+        components:
+          - {type: UIRect, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [50, 50]}
+          - {type: Image}
+          - {type: Button}
+      - name: Off
+        components:
+          - {type: UIRect, anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], sizeDelta: [50, 50]}
+          - {type: Image}
+          - {type: Button, interactable: false}
+      - name: Faded
+        components:
+          - {type: UIRect, anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], sizeDelta: [50, 50]}
+          - {type: UIGroup, alpha: 0}
+        children:
+          - name: Picture
+            components:
+              - {type: Image}
+)");
+    world.Frames(1);
+    const test::Frame before = display.Last();
+    EXPECT_EQ(before.At(10, before.height - 10), (test::Rgb{255, 255, 255}));
+    engine::Input::Get().SetMouse({10, 10});
+    engine::Input::Get().SetMouseButton(0, true);
+    world.Frames(1);
+    const test::Frame held = display.Last();
+    const test::Rgb pressed = held.At(10, held.height - 10);
+    EXPECT_LT(pressed.r, 255);
+    EXPECT_GT(pressed.r, 100);
+    const test::Rgb off = held.At(held.width - 10, held.height - 10);
+    EXPECT_LT(off.r, 255);
+    EXPECT_EQ(held.At(10, 10), held.At(100, 10)) << "nothing drawn under the faded group";
+}
+
+TEST(Display, FollowsTheScreenWhenItIsResized) {
+    test::TestWorld world;
+    test::OffscreenDisplay display(world.World(), true);
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Canvas
+    components:
+      - {type: UILayer, scaleMode: ConstantPixelSize}
+    children:
+      - name: Right
+        components:
+          - {type: UIRect, anchorMin: [1, 0], anchorMax: [1, 1], pivot: [1, 0.5], sizeDelta: [20, 0]}
+          - {type: Image, color: [0, 0, 1, 1]}
+)");
+    world.Frames(1);
+    EXPECT_EQ(display.Last().At(display.Last().width - 1, 10), (test::Rgb{0, 0, 255}));
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 200, 100);
+    world.Frames(1);
+    ASSERT_EQ(engine::Screen::Width(), 200);
+    EXPECT_EQ(display.Last().At(195, 50), (test::Rgb{0, 0, 255}));
+    EXPECT_NE(display.Last().At(170, 50), (test::Rgb{0, 0, 255}));
+}
+
+TEST(Display, MissingPictureAndFontFallBackWithAWarning) {
+    test::TempContent content;
+    content.Write("assets/textures/broken.png", "not a picture");
+    content.Write("assets/ui/broken.yaml", "type: Sprite\ntexture: {asset: textures/broken.png}\n");
+    content.Write("assets/fonts/gone.yaml", "type: Font\nfiles: [fonts/gone.ttf]\n");
+    test::TestWorld world(content.Dir());
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Canvas
+    components:
+      - {type: UILayer, scaleMode: ConstantPixelSize}
+    children:
+      - name: Picture
+        components:
+          - {type: UIRect, anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], sizeDelta: [30, 30]}
+          - {type: Image, sprite: {asset: ui/broken}}
+      - name: Back
+        components:
+          - {type: UIRect, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [120, 40]}
+          - {type: Image}
+      - name: Text
+        components:
+          - {type: UIRect, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [120, 40]}
+          - {type: TextField, text: "Hello", fontSize: 28, font: {asset: fonts/gone}}
+)");
+    world.Frames(2);
+    const test::Frame frame = display.Last();
+    EXPECT_EQ(frame.At(5, 5), (test::Rgb{255, 0, 255}));
+    EXPECT_GT(frame.CountDark(0, frame.height - 40, 120, 40), 30) << "drawn with the default font";
+    EXPECT_TRUE(world.Log().Contains("broken.png"));
+    EXPECT_TRUE(world.Log().Contains("gone.ttf"));
+    EXPECT_TRUE(display->GlErrors().empty());
+}
+
+TEST(Display, ScreenshotIsWrittenAtItsGameTime) {
+    test::TestWorld world;
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    const std::filesystem::path dir = test::MakeTempDir("shot");
+    display->RequestScreenshot(0.1, (dir / "early.png").string());
+    display->RequestScreenshot(1.0, (dir / "late.png").string());
+    display->RequestScreenshot(0.1, (dir / "missing/folder.png").string());
+    world.Frames(12);
+    EXPECT_TRUE(std::filesystem::exists(dir / "early.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "late.png"));
+    ASSERT_EQ(display->Errors().size(), 1u);
+    EXPECT_NE(display->Errors()[0].find("missing/folder.png"), std::string::npos);
+    std::ifstream png(dir / "early.png", std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "tests/engine/render/OffscreenDisplay.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/platform/Screen.h"
+
+namespace test {
+
+Rgb Frame::At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+}
+
+int Frame::CountDark(int x, int y, int w, int h) const {
+    int count = 0;
+    for (int row = y; row < y + h; ++row)
+        for (int col = x; col < x + w; ++col) {
+            const Rgb p = At(col, row);
+            count += p.r + p.g + p.b < 3 * 128;
+        }
+    return count;
+}
+
+namespace {
+
+// One window and context live for the whole test run, so OpenGL's driver stays loaded until the leak
+// check at exit, which can then name (and be told to pass over) what the driver keeps for its lifetime.
+void KeepDriverLoaded() {
+    static const bool kept = [] {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_Window* window = SDL_CreateWindow("keep", 0, 0, 8, 8, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        return window && SDL_GL_CreateContext(window);
+    }();
+    (void)kept;
+}
+
+}  // namespace
+
+OffscreenDisplay::OffscreenDisplay(engine::World& world, bool takeInput)
+    : display_(world.Service<engine::Display>()) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    KeepDriverLoaded();
+    engine::Screen::SetResolution(kWidth, kHeight);
+    engine::WindowOptions options;
+    options.offscreen = true;
+    options.width = kWidth;
+    options.height = kHeight;
+    ok_ = display_.Open(options, takeInput, error_);
+    display_.KeepFrames(true);
+}
+
+Frame OffscreenDisplay::Last() const {
+    return {display_.Width(), display_.Height(), display_.LastFrame()};
+}
+
+}  // namespace test

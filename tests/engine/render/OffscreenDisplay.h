@@ -1,0 +1,49 @@
+// Test scaffolding for the window: a small display on SDL's offscreen video driver (no X server), with
+// every frame kept for reading pixels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Display.h"
+
+namespace test {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+/// A frame's pixels, rows from the top.
+struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+
+    /// The pixel `x` from the left, `y` from the top.
+    Rgb At(int x, int y) const;
+    /// Pixels darker than mid grey in the rectangle (from the top left).
+    int CountDark(int x, int y, int w, int h) const;
+};
+
+class OffscreenDisplay {
+  public:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 180;
+
+    /// Sets the screen to kWidth x kHeight and opens the display; `takeInput` makes its events the input.
+    explicit OffscreenDisplay(engine::World& world, bool takeInput = false);
+
+    bool Ok() const { return ok_; }
+    const std::string& Error() const { return error_; }
+    engine::Display* operator->() { return &display_; }
+    Frame Last() const;
+
+  private:
+    engine::Display& display_;
+    std::string error_;
+    bool ok_ = false;
+};
+
+}  // namespace test

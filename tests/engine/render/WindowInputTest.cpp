@@ -1,0 +1,200 @@
+// Window events become the game's input: keys steer the touch-rig axes, the space bar jumps, clicks reach
+// UI buttons and a drag across the world turns the camera axes.
+#include "engine/render/WindowInput.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "tests/TestSupport.h"
+#include "tests/engine/render/OffscreenDisplay.h"
+
+namespace {
+
+using engine::Input;
+
+void PushKey(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+void PushMouseButton(int x, int y, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PushMouseMove(int x, int y, int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    SDL_PushEvent(&e);
+}
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;  // fractions of the window, from the top left
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+class InputWindow : public ::testing::Test {
+  protected:
+    InputWindow() : display(world.World(), true) {}
+    test::TestWorld world;
+    test::OffscreenDisplay display;
+};
+
+TEST_F(InputWindow, KeysSteerTheAxesAndJump) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    struct Case {
+        SDL_Keycode key;
+        const char* axis;
+        float value;
+    };
+    for (const Case& c :
+         {Case{SDLK_w, "Vertical", 1}, Case{SDLK_UP, "Vertical", 1}, Case{SDLK_s, "Vertical", -1},
+          Case{SDLK_DOWN, "Vertical", -1}, Case{SDLK_a, "Horizontal", -1}, Case{SDLK_LEFT, "Horizontal", -1},
+          Case{SDLK_d, "Horizontal", 1}, Case{SDLK_RIGHT, "Horizontal", 1}}) {
+        PushKey(c.key, true);
+        world.Frames(1);
+        EXPECT_EQ(Input::GetAxis(c.axis), c.value) << SDL_GetKeyName(c.key);
+        PushKey(c.key, false);
+        world.Frames(1);
+        EXPECT_EQ(Input::GetAxis(c.axis), 0) << SDL_GetKeyName(c.key);
+    }
+    PushKey(SDLK_SPACE, true);
+    PushKey(SDLK_ESCAPE, true);
+    world.Frames(1);
+    EXPECT_TRUE(Input::GetButton("Jump"));
+    EXPECT_TRUE(Input::GetKey("Escape"));
+    PushKey(SDLK_SPACE, false);
+    world.Frames(1);
+    EXPECT_FALSE(Input::GetButton("Jump"));
+}
+
+// Opposite keys cancel; keys left alone do not overwrite an axis that another source set.
+TEST_F(InputWindow, KeysLeaveOtherSourcesAlone) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    PushKey(SDLK_a, true);
+    PushKey(SDLK_RIGHT, true);
+    world.Frames(1);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    PushKey(SDLK_a, false);
+    PushKey(SDLK_RIGHT, false);
+    world.Frames(1);
+    Input::Get().SetAxis("Vertical", 0.5f);
+    world.Frames(2);
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0.5f);
+}
+
+// A component that walks forward by the "Vertical" axis, as the player's input does.
+class Walker : public engine::Behaviour {
+  public:
+    void Update() override {
+        transform()->Translate({0, 0, Input::GetAxis("Vertical") * engine::Time::DeltaTime()});
+    }
+};
+
+TEST_F(InputWindow, HoldingWMovesAWalkerForward) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText("scene: Test\nobjects: []\n");
+    engine::GameObject* walker = engine::GameObject::Create("Walker");
+    walker->AddComponent<Walker>();
+    PushKey(SDLK_w, true);
+    world.Frames(30);
+    PushKey(SDLK_w, false);
+    world.Frames(10);
+    EXPECT_NEAR(walker->transform()->Position().z, 0.5f, 0.02f);
+}
+
+TEST_F(InputWindow, ClickReachesAButtonAndDragOffTheUiTurnsTheCamera) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Canvas
+    components:
+      - {type: UILayer, scaleMode: ConstantPixelSize}
+    children:
+      - name: Button
+        components:
+          - {type: UIRect, anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], sizeDelta: [50, 50]}
+          - {type: Image}
+          - {type: Button}
+)");
+    int clicks = 0;
+    engine::GameObject::Find("Canvas/Button")->GetComponent<engine::Button>()->onClick.AddListener([&] {
+        ++clicks;
+    });
+    PushMouseButton(10, 10, true);  // window rows count from the top
+    world.Frames(1);
+    PushMouseButton(10, 10, false);
+    world.Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "a press on the UI is no camera drag";
+
+    PushMouseButton(200, 100, true);
+    world.Frames(1);
+    PushMouseMove(210, 95, 10, -5);
+    world.Frames(1);
+    EXPECT_GT(Input::GetAxis("Mouse X"), 0);
+    EXPECT_GT(Input::GetAxis("Mouse Y"), 0) << "dragging up looks up";
+    world.Frames(1);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "no motion this frame";
+    PushMouseButton(210, 95, false);
+    world.Frames(1);
+    EXPECT_EQ(clicks, 1);
+}
+
+// Fingers are numbered from 0 in the order they touch, whatever the device calls them.
+TEST_F(InputWindow, FingersBecomeTouchesThatTapButtons) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Canvas
+    components:
+      - {type: UILayer, scaleMode: ConstantPixelSize}
+    children:
+      - name: Button
+        components:
+          - {type: UIRect, anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], sizeDelta: [80, 80]}
+          - {type: Image}
+          - {type: Button}
+)");
+    int clicks = 0;
+    engine::GameObject::Find("Canvas/Button")->GetComponent<engine::Button>()->onClick.AddListener([&] {
+        ++clicks;
+    });
+    PushFinger(SDL_FINGERDOWN, 77, 0.1f, 0.5f);
+    PushFinger(SDL_FINGERDOWN, 12, 0.95f, 0.9f);
+    world.Frames(1);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_NE(Input::GetTouch(0).fingerId, Input::GetTouch(1).fingerId);
+    for (int i = 0; i < 2; ++i) EXPECT_LT(Input::GetTouch(i).fingerId, 2);
+    PushFinger(SDL_FINGERMOTION, 77, 0.2f, 0.5f);
+    world.Frames(1);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    PushFinger(SDL_FINGERUP, 12, 0.95f, 0.9f);
+    world.Frames(1);
+    EXPECT_EQ(clicks, 1);
+    world.Frames(1);
+    EXPECT_EQ(Input::TouchCount(), 1) << "the lifted finger is gone";
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#include "engine/ik/FullBodyBipedIK.h"
+
+#include "engine/core/Reflect.h"
+
+namespace engine {
+
+void FullBodyBipedIK::Register(Registry& r) {
+    r.Component<FullBodyBipedIK>("FullBodyBipedIK", "IKComponent");
+}
+
+}  // namespace engine

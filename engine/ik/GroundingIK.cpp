@@ -1,0 +1,11 @@
+#include "engine/ik/GroundingIK.h"
+
+#include "engine/core/Reflect.h"
+
+namespace engine {
+
+void GroundingIK::Register(Registry& r) {
+    r.Component<GroundingIK>("GroundingIK", "IKComponent");
+}
+
+}  // namespace engine

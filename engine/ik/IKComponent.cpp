@@ -1,0 +1,12 @@
+#include "engine/ik/IKComponent.h"
+
+#include "engine/core/Reflect.h"
+
+namespace engine {
+
+void IKComponent::Register(Registry& r) {
+    r.Abstract<IKComponent>("IKComponent", TypeKind::Component, "Behaviour")
+        .Field("weight", &IKComponent::weight);
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// The base of a character's IK components (look-at, full-body biped, foot grounding): each blends its
+// solve over the animated pose by one master weight, which game code fades in and out.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class Registry;
+
+class IKComponent : public Behaviour {
+  public:
+    static void Register(Registry& registry);
+
+    float weight = 1;  ///< 0 = IK off, 1 = fully on
+};
+
+}  // namespace engine

@@ -5,7 +5,10 @@
 #include "engine/camera/RegisterCameraTypes.h"
 #include "engine/core/RegisterCoreTypes.h"
 #include "engine/core/Registry.h"
+#include "engine/graphics/RegisterGraphicsTypes.h"
+#include "engine/ik/RegisterIkTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
+#include "engine/timeline/RegisterTimelineTypes.h"
 #include "engine/tween/RegisterTweenTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/vehicle/Car.h"
@@ -20,8 +23,11 @@ void RegisterEngineTypes(Registry& registry) {
     Car::Register(registry);
     RegisterAnimTypes(registry);
     RegisterCameraTypes(registry);
+    RegisterIkTypes(registry);
     RegisterUiTypes(registry);
     RegisterTweenTypes(registry);
+    RegisterTimelineTypes(registry);
+    RegisterGraphicsTypes(registry);
 }
 
 }  // namespace engine

@@ -45,4 +45,12 @@ class DropHandler {
     virtual void OnDropReceived(const PointerEvent& event) = 0;
 };
 
+/// Receives a press (touch or left mouse button going down) whose ray from the main camera meets this
+/// object's collider first, when the pointer is not over the UI (ColliderPointer).
+class ColliderPressHandler {
+  public:
+    virtual ~ColliderPressHandler() = default;
+    virtual void OnColliderPressed() = 0;
+};
+
 }  // namespace engine

@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/ColliderPointer.h"
 #include "engine/ui/TestButtons.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UIRect.h"
@@ -90,6 +92,34 @@ InputScript::Driver Drag(const InputStep& step, std::string& error) {
     };
 }
 
+// The pointer goes down at the object's screen point through the main camera and up the next frame;
+// what it meets there gets the press, as a player's finger would.
+InputScript::Driver Tap(const InputStep& step, std::string& error) {
+    if (!step.args.IsScalarLike()) {
+        error = "tap needs an object path";
+        return nullptr;
+    }
+    GameObject* object = GameObject::Find(step.args.Text());
+    Camera* camera = Camera::Main();
+    if (!object)
+        error = fmt::format("no active object \"{}\"", step.args.Text());
+    else if (!camera)
+        error = fmt::format("tap \"{}\": no main camera", step.args.Text());
+    if (!error.empty()) return nullptr;
+    const Vector3 screen = camera->WorldToScreenPoint(object->transform()->Position());
+    if (screen.z <= 0) {
+        error = fmt::format("tap \"{}\": the object is behind the main camera", step.args.Text());
+        return nullptr;
+    }
+    ColliderPointer::Get();
+    const Vector2 at = screen.ToVector2();
+    SetPointer(at, {}, TouchPhase::Began);
+    return [at] {
+        SetPointer(at, {}, TouchPhase::Ended);
+        return true;
+    };
+}
+
 InputScript::Driver PressTestButton(const InputStep& step, std::string& error) {
     if (!step.args.IsScalarLike())
         error = "testButton needs a label";
@@ -106,6 +136,7 @@ void RegisterUiInputActions(World& world) {
     script.AddAction("click", &Click);
     script.AddAction("drag", &Drag);
     script.AddAction("testButton", &PressTestButton);
+    script.AddAction("tap", &Tap);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 //   click: Path/To/Button                      pointer down over the object's centre, up the next frame
 //   drag: {object: Path/To/Tile, to: Path/To/Slot}   press on the object, move over a few frames, release
 //                                                     over the target
+//   tap: Path/To/Object                        pointer down at the object's screen point through the main
+//                                              camera (presses its collider), up the next frame
 //   testButton: "Label"                        clicks an immediate-mode test button shown last frame
 #pragma once
 

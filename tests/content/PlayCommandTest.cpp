@@ -12,8 +12,8 @@ TEST(PlayCommand, HeadlessPlayPrintsEachWalkthroughsMissionFlow) {
     const auto r = program.Run("play --headless --data-dir " + program.Path("data"));
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     for (const char* line :
-         {"Walkthrough 1_first_start", "level 0 started: Level 1 (cash $100)",
-          "task: Tidy the living room: put the teddy away", "level 0 completed: Level 1 (cash $250)",
+         {"Walkthrough 1_first_start", "level 0 started: Level 1 (cash $100)", "task: Tidy the living room",
+          "task: Put the teddy away", "level 0 completed: Level 1 (cash $250)",
           "level 1 started: Level 2 (cash $250)", "end at", "level 0 skipped: Level 1 (cash $250)",
           "level 0 failed: Level 1 (cash $100)", "0 with problems"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << " in:\n" << r.out;

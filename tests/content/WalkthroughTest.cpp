@@ -4,14 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/RunRecord.h"
+#include "engine/timeline/CutsceneDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiInputActions.h"
+#include "game/core/DialogueManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/HumanoidBehavior.h"
+#include "game/core/TimelineManager.h"
 #include "game/core/Timer.h"
+#include "game/core/UIManager.h"
 #include "game/core/Walkthrough.h"
+#include "game/player/ControllerInputManager.h"
 #include "tests/TestSupport.h"
 
 namespace {
@@ -133,7 +143,10 @@ TEST_F(WalkthroughTest, TheTimerRunningOutFailsTheLevelAndRestartPlaysItAgain) {
     Begin("4_timer_failure");
     Until("Level 1 Activity Failed");
     EXPECT_TRUE(Shown("HUD/MissionFailed"));
-    EXPECT_NEAR(TimeOf("Time has run out!") - TimeOf("Task: Tidy the living room"), 30, 0.1);
+    EXPECT_NEAR(TimeOf("Time has run out!") - TimeOf("Task: Put the teddy away"), 30, 0.1)
+        << "the timer starts when the count-down ends";
+    EXPECT_NEAR(TimeOf("Task: Put the teddy away") - TimeOf("Task: Tidy the living room"), 4 + 4.2, 0.05)
+        << "the intro's four seconds, then three numbers of 1.4 s";
     Finish();
     EXPECT_EQ(Levels(),
               (std::vector<std::string>{"started Level 1@0", "failed Level 1@0", "started Level 1@0"}));
@@ -155,6 +168,59 @@ TEST_F(WalkthroughTest, PausedThenNextTheLoadRestoresTheTimeScaleFirst) {
               (std::vector<std::string>{"started Level 1@0", "skipped Level 1@0", "started Level 2@1"}));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_EQ(Prefs::GetInt("Activity"), 1);
+}
+
+TEST_F(WalkthroughTest, TheIntroTakesOverThePlayerAndSkippingItHandsTheGameBack) {
+    Begin("6_intro_skip");
+    Until("Task: Tidy the living room");
+    GameObject* player = Lume::GameManager::Instance()->Player->gameObject();
+    auto* input = player->GetComponent<Lume::ControllerInputManager>();
+    auto* hud = Lume::UIManager::Instance();
+    walk.RunUntil([] { return Shown("HUD/SkipCutscene"); }, 1);
+    EXPECT_TRUE(Lume::TimelineManager::Instance()->IsTimelinePlaying);
+    EXPECT_TRUE(hud->isFocus) << "HUD in focus mode";
+    EXPECT_FALSE(input->CanControl) << "player input off";
+    EXPECT_FALSE(player->ActiveSelf()) << "the player is hidden; its model plays the cut-scene";
+    auto& sounds = engine::RunRecord::Get().sounds;
+    const size_t before = sounds.size();
+    engine::CutsceneDirector* director = Lume::TimelineManager::Instance()->playableDirector.Get();
+    ASSERT_NE(director, nullptr);
+    ASSERT_TRUE(walk.RunUntil([] { return Shown("HUD/FaderPanel"); }, 2)) << "skipping shows the fader panel";
+    EXPECT_NEAR(director->Time(), director->Duration() - 0.1f, 0.02) << "it jumped to 0.1 s before the end";
+    ASSERT_GT(sounds.size(), before);
+    EXPECT_NE(sounds[before].clip.find("click"), std::string::npos) << "the click sound";
+    ASSERT_TRUE(walk.RunUntil([] { return !Lume::TimelineManager::Instance()->IsTimelinePlaying; }, 1));
+    EXPECT_TRUE(player->ActiveInHierarchy()) << "the player is back and visible";
+    EXPECT_TRUE(input->CanControl) << "and controllable";
+    EXPECT_FALSE(hud->isFocus);
+    EXPECT_FALSE(Shown("HUD/SkipCutscene"));
+    EXPECT_EQ(player->transform()->GetChild(0)->Name(), "Model") << "the model is back under the player";
+    Until("Task: Put the teddy away");
+    EXPECT_NEAR(TimeOf("Task: Put the teddy away") - TimeOf("Task: Tidy the living room"), 0.1 + 4.2, 0.1)
+        << "the count-down follows the intro's last tenth of a second";
+    Finish();
+}
+
+TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton) {
+    Begin("7_bedtime_talk");
+    Until("Task: Read a <b>bedtime story</b>");
+    EXPECT_TRUE(Lume::DialogueManager::Instance()->isDialoging);
+    EXPECT_EQ(Text("DialogueCanvas/Box/Name"), "Mum");
+    EXPECT_TRUE(Shown("DialogueCanvas/Box/Portrait"));
+    const std::string first = "Bedtime, sleepyhead! Brush done?";
+    ASSERT_EQ(first.size(), 32u);
+    world.World().RunFrames(20);
+    EXPECT_EQ(Text("DialogueCanvas/Box/Line"), first.substr(0, 21)) << "one character per frame";
+    Until("Task: Pick a story");
+    EXPECT_EQ(Text("DialogueCanvas/Box/Line"), "T") << "next starts the following line from its beginning";
+    Until("Task: Sit on the bed");
+    EXPECT_EQ(GameObject::Find("Mum")->GetComponent<Lume::HumanoidBehavior>()->ActionPerforming, "Wave");
+    EXPECT_FALSE(Lume::DialogueManager::Instance()->isDialoging);
+    Until("Task: Open the book");
+    EXPECT_TRUE(world.Log().Contains("Task: Press the hand to sit down")) << "the bed armed the action button";
+    EXPECT_FALSE(Shown("HUD/Controls/Action")) << "one press consumes the assignment";
+    Until("Level 2 Activity Completed");
+    Finish();
 }
 
 }  // namespace

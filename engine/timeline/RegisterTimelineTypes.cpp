@@ -1,0 +1,15 @@
+#include "engine/timeline/RegisterTimelineTypes.h"
+
+#include "engine/timeline/CutsceneDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/timeline/TimelineTrack.h"
+
+namespace engine {
+
+void RegisterTimelineTypes(Registry& registry) {
+    TimelineTrack::Register(registry);
+    TimelineAsset::Register(registry);
+    CutsceneDirector::Register(registry);
+}
+
+}  // namespace engine

@@ -90,15 +90,16 @@ void World::PhysicsSteps() {
 }
 
 // One frame, in this order (the numbers are the modules' orders within a phase):
-//  1. input: the script source (10) feeds keys, axes and touches; the UI dispatches pointer events (100)
+//  1. input: the window's events (0, windowed only) and the script source (10) feed keys, axes and
+//     touches; the UI dispatches pointer events (100), then presses on colliders off the UI (110)
 //  2. physics steps as the accumulated game time asks (PhysicsSteps): per step the physics-step
 //     callbacks, then the simulation with its trigger callbacks (0), cameras updated in the physics step
 //     (1000), then routines waiting for a physics step
 //  3. start calls of everything enabled since the last frame, then frame updates
 //  4. routines resume, then delayed calls
-//  5. animation (0), late updates, then UI layout (0), tweens (10), audio voices (50), the camera
-//     controller (1000); cut-scene directors come before the tweens
-//  6. rendering (windowed only)
+//  5. animation (0), late updates (look-at IK among them), then UI layout (0), cut-scene directors (5),
+//     tweens (10), audio voices (50), the camera controller (1000)
+//  6. rendering (0, windowed and screenshot runs only)
 //  7. deferred destroys, then input and test buttons age (0), then scene loads that are due (100)
 void World::Frame(double realDelta) {
     g_current = this;

@@ -1,9 +1,11 @@
-// Turns a character's head and spine toward a target (dialogues, non-player characters noticing the
-// player). Cut-scenes switch the player's off while they animate it.
+// Turns a character's head toward a target (dialogues, non-player characters noticing the player),
+// by the master weight and no further than a maximum angle from the animated pose. It sits on the head
+// transform; cut-scenes switch the player's off while they animate it, which returns the head to its pose.
 #pragma once
 
 #include "engine/core/Ref.h"
 #include "engine/ik/IKComponent.h"
+#include "engine/math/Quaternion.h"
 
 namespace engine {
 
@@ -15,6 +17,14 @@ class LookAtIK : public IKComponent {
     static void Register(Registry& registry);
 
     Ref<Transform> target;  ///< looked at; none: the IK does nothing
+    float maxAngle = 70;    ///< degrees the head may turn away from its pose
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+  private:
+    Quaternion pose_ = Quaternion::Identity();  // the head's local rotation without the IK
 };
 
 }  // namespace engine

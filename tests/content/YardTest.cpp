@@ -193,10 +193,11 @@ TEST_F(YardTest, DriveModeRidesInTheCarFromTheStickThenStandsDetachedWithEveryth
 // The yard keeps copies of the Player and Car templates' trees (a scene cannot place a template).
 TEST(YardContent, PlayerAndCarAreTheTemplatesTrees) {
     test::TestWorld world;
+    world.World().Service<engine::SceneManager>().Build();  // the build list names the layers
     auto read = [](const std::string& path, const std::string& kind) {
         engine::ReadContext ctx;
         engine::SceneDescription d = engine::ReadSceneFile(kContent + path, kind, ctx);
-        EXPECT_FALSE(ctx.HasErrors()) << path;
+        for (const engine::ReadProblem& p : ctx.problems) ADD_FAILURE() << path << ":" << p.line << ": " << p.message;
         return d;
     };
     const engine::SceneDescription yard = read("/scenes/TestYard.yaml", "scene");

@@ -22,20 +22,20 @@ void PrintErrors(const std::vector<std::string>& errors) {
 }
 
 // "T:FILE" with T a number of game seconds, 0 or more; the malformed ones are returned as errors.
-std::vector<std::string> RequestScreenshots(const std::vector<std::string>& specs, engine::Display& display) {
+std::vector<std::string> RequestScreenshots(const std::vector<std::string>& requests, engine::Display& display) {
     std::vector<std::string> errors;
-    for (const std::string& spec : specs) {
-        const size_t colon = spec.find(':');
+    for (const std::string& request : requests) {
+        const size_t colon = request.find(':');
         double time = -1;
-        const char* end = spec.data() + (colon == std::string::npos ? spec.size() : colon);
-        const auto parsed = std::from_chars(spec.data(), end, time);
-        if (colon == std::string::npos || colon + 1 == spec.size() || parsed.ec != std::errc() ||
+        const char* end = request.data() + (colon == std::string::npos ? request.size() : colon);
+        const auto parsed = std::from_chars(request.data(), end, time);
+        if (colon == std::string::npos || colon + 1 == request.size() || parsed.ec != std::errc() ||
             parsed.ptr != end || !(time >= 0)) {
             errors.push_back(
-                fmt::format("--screenshot {}: expected T:FILE.png with T game seconds (0 or more)", spec));
+                fmt::format("--screenshot {}: expected T:FILE.png with T game seconds (0 or more)", request));
             continue;
         }
-        display.RequestScreenshot(time, spec.substr(colon + 1));
+        display.RequestScreenshot(time, request.substr(colon + 1));
     }
     return errors;
 }

@@ -22,7 +22,8 @@ void PrintErrors(const std::vector<std::string>& errors) {
 }
 
 // "T:FILE" with T a number of game seconds, 0 or more; the malformed ones are returned as errors.
-std::vector<std::string> RequestScreenshots(const std::vector<std::string>& requests, engine::Display& display) {
+std::vector<std::string> RequestScreenshots(const std::vector<std::string>& requests,
+                                            engine::Display& display) {
     std::vector<std::string> errors;
     for (const std::string& request : requests) {
         const size_t colon = request.find(':');
@@ -101,8 +102,9 @@ int Run(const RunArgs& args) {
             std::fprintf(stderr, "%zu error(s); the scene was not started\n", errors.size());
             return 2;
         }
-        const int64_t frames = args.frames ? *args.frames
-                                           : static_cast<int64_t>(std::llround(args.seconds.value_or(10.0) * args.fps));
+        const int64_t frames =
+            args.frames ? *args.frames
+                        : static_cast<int64_t>(std::llround(args.seconds.value_or(10.0) * args.fps));
         for (int64_t i = 0; i < frames; ++i) world.Frame();
     } catch (const engine::InvariantError& e) {
         std::fprintf(stderr, "fernwhist: %s\n", e.what());
@@ -113,7 +115,8 @@ int Run(const RunArgs& args) {
         PrintErrors(problems);
         if (!problems.empty()) exitCode = 1;
     }
-    if (auto* display = world.FindService<engine::Display>(); display && ReportScreenshots(args, *display) != 0)
+    if (auto* display = world.FindService<engine::Display>();
+        display && ReportScreenshots(args, *display) != 0)
         exitCode = 1;
     if (!args.dump.empty()) {
         std::ofstream out(args.dump);

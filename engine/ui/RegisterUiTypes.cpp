@@ -11,6 +11,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchStick.h"
 #include "engine/ui/UIGroup.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UIRect.h"
@@ -32,6 +34,8 @@ void RegisterUiTypes(Registry& registry) {
     LayoutElement::Register(registry);
     LayoutGroup::Register(registry);
     ScrollView::Register(registry);
+    TouchStick::Register(registry);
+    TouchButton::Register(registry);
 }
 
 }  // namespace engine

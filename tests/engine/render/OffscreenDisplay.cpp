@@ -25,6 +25,43 @@ int Frame::CountDark(int x, int y, int w, int h) const {
 
 namespace {
 
+int WindowX(engine::Vector2 at) {
+    return static_cast<int>(at.x);
+}
+int WindowY(engine::Vector2 at) {
+    return OffscreenDisplay::kHeight - 1 - static_cast<int>(at.y);
+}
+
+}  // namespace
+
+void PushKey(int key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+void PushMouseButton(engine::Vector2 at, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = WindowX(at);
+    e.button.y = WindowY(at);
+    SDL_PushEvent(&e);
+}
+
+void PushMouseMove(engine::Vector2 from, engine::Vector2 to) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = WindowX(to);
+    e.motion.y = WindowY(to);
+    e.motion.xrel = WindowX(to) - WindowX(from);
+    e.motion.yrel = WindowY(to) - WindowY(from);
+    SDL_PushEvent(&e);
+}
+
+namespace {
+
 // One window and context live for the whole test run, so OpenGL's driver stays loaded until the leak
 // check at exit, which can then name (and be told to pass over) what the driver keeps for its lifetime.
 void KeepDriverLoaded() {

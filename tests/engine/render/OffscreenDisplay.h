@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/render/Display.h"
 
 namespace test {
@@ -26,6 +27,13 @@ struct Frame {
     /// Pixels darker than mid grey in the rectangle (from the top left).
     int CountDark(int x, int y, int w, int h) const;
 };
+
+/// Synthetic window events for a display that takes input. Points are screen pixels with the origin at
+/// the bottom left, as the engine reads them (the window counts rows from the top); keys are SDL key codes.
+void PushKey(int key, bool down);
+void PushMouseButton(engine::Vector2 at, bool down);
+/// The mouse moved from `from` to `to`.
+void PushMouseMove(engine::Vector2 from, engine::Vector2 to);
 
 class OffscreenDisplay {
   public:

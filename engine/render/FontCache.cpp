@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMinPixels = 6;
 constexpr int kMaxPixels = 160;
 
 std::vector<uint8_t> WhiteWithAlpha(const std::vector<uint8_t>& coverage) {
@@ -44,7 +43,7 @@ const std::vector<uint8_t>* FontCache::Read(const std::string& path) {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) bytes.clear();
     // A file that opens but does not bake is as unreadable as a missing one.
-    if (bytes.empty() || !FontAtlas::Bake(bytes, kMinPixels)) {
+    if (bytes.empty() || !FontAtlas::Bake(bytes, FontCache::kMinPixels)) {
         unreadable_.insert(path);
         return nullptr;
     }
@@ -75,7 +74,7 @@ const std::vector<uint8_t>* FontCache::FileFor(const Font* font) {
 FontCache::Baked FontCache::Get(const Font* font, int pixelSize) {
     const std::vector<uint8_t>* bytes = FileFor(font);
     if (!bytes) return {};
-    const int size = std::clamp(pixelSize, kMinPixels, kMaxPixels);
+    const int size = std::clamp(pixelSize, FontCache::kMinPixels, kMaxPixels);
     auto [it, added] = baked_.try_emplace({bytes, size});
     if (added) {
         it->second.first = FontAtlas::Bake(*bytes, size);

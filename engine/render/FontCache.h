@@ -22,6 +22,8 @@ class FontCache {
   public:
     /// `assetsDir` is the content's assets folder, which relative font files are below.
     explicit FontCache(std::string assetsDir);
+    /// The smallest size fonts are baked at: asked for less, Get gives this size.
+    static constexpr int kMinPixels = 6;
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;

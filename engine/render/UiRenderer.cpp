@@ -184,6 +184,9 @@ void UiRenderer::DrawText(const TextField& field, const Transform& transform, fl
     const Rect area = Rect::MinMaxRect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x),
                                        std::max(lo.y, hi.y));
     const float pixels = field.fontSize * std::abs(transform.LossyScale().y);
+    // Below the smallest baked size the letters would overflow their shrunken area (a panel scaling
+    // from or toward 0): such text is not drawn.
+    if (pixels < FontCache::kMinPixels) return;
     const FontCache::Baked font = fonts_.Get(field.font.Get(), static_cast<int>(std::lround(pixels)));
     const Vector2 align = AlignmentFraction(field.alignment);
     const auto faded = [&](Color c) { return Color{c.r, c.g, c.b, c.a * alpha}; };

@@ -17,30 +17,11 @@ namespace {
 
 using engine::Input;
 
-void PushKey(SDL_Keycode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
-}
+using test::PushKey;
 
-void PushMouseButton(int x, int y, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
-
-void PushMouseMove(int x, int y, int dx, int dy) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    e.motion.xrel = dx;
-    e.motion.yrel = dy;
-    SDL_PushEvent(&e);
+// A window point given from the top left, as SDL counts it, in the engine's bottom-left convention.
+engine::Vector2 FromTop(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(test::OffscreenDisplay::kHeight - 1 - y)};
 }
 
 void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
@@ -141,22 +122,22 @@ objects:
     engine::GameObject::Find("Canvas/Button")->GetComponent<engine::Button>()->onClick.AddListener([&] {
         ++clicks;
     });
-    PushMouseButton(10, 10, true);  // window rows count from the top
+    test::PushMouseButton(FromTop(10, 10), true);
     world.Frames(1);
-    PushMouseButton(10, 10, false);
+    test::PushMouseButton(FromTop(10, 10), false);
     world.Frames(1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "a press on the UI is no camera drag";
 
-    PushMouseButton(200, 100, true);
+    test::PushMouseButton(FromTop(200, 100), true);
     world.Frames(1);
-    PushMouseMove(210, 95, 10, -5);
+    test::PushMouseMove(FromTop(200, 100), FromTop(210, 95));
     world.Frames(1);
     EXPECT_GT(Input::GetAxis("Mouse X"), 0);
     EXPECT_GT(Input::GetAxis("Mouse Y"), 0) << "dragging up looks up";
     world.Frames(1);
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "no motion this frame";
-    PushMouseButton(210, 95, false);
+    test::PushMouseButton(FromTop(210, 95), false);
     world.Frames(1);
     EXPECT_EQ(clicks, 1);
 }

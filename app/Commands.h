@@ -31,9 +31,17 @@ struct PlayArgs {
     double seconds = 20;
 };
 
+struct NarrationArgs {
+    std::string out;
+    std::string contentDir;
+    int jobs = 0;  ///< 0: $FW_JOBS, else up to 4
+};
+
 int Run(const RunArgs& args);
 int Play(const PlayArgs& args);
 int Types(const std::string& name, bool json);
+/// `narration`: makes the clip of every spoken line of the content that has none yet.
+int Narration(const NarrationArgs& args);
 int Check(const std::string& path, const std::string& contentDir);
 /// `save show`: prints the save file's fields, or why it cannot be read (exit 1).
 int SaveShow(const std::string& dataDir);

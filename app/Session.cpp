@@ -38,6 +38,12 @@ std::string FindContentDir(const std::string& flag) {
     return "content";
 }
 
+std::string FindNarrationDir() {
+    if (const char* env = std::getenv("FERNWHIST_NARRATION_DIR"); env && *env) return env;
+    const fs::path dir = ExecutableDir();
+    return dir.empty() ? std::string() : (dir / "narration").string();
+}
+
 Session::Session(const SessionOptions& options) : capture_(std::make_shared<engine::CaptureLogSink>()) {
     game::RegisterAllTypes();
     engine::WorldOptions world;
@@ -45,6 +51,7 @@ Session::Session(const SessionOptions& options) : capture_(std::make_shared<engi
     world.seed = options.seed;
     world.contentDir = options.contentDir;
     world.dataDir = engine::ResolveDataDir(options.dataDir);
+    world.narrationDir = FindNarrationDir();
     std::error_code ec;
     fs::create_directories(world.dataDir, ec);
     sinks_.push_back(capture_);

@@ -14,6 +14,8 @@ namespace app {
 /// The content folder: --content, else $FERNWHIST_CONTENT_DIR, else content/ beside the program's
 /// source tree (found from the executable) or in the working folder.
 std::string FindContentDir(const std::string& flag);
+/// The spoken lines the build made: $FERNWHIST_NARRATION_DIR, else narration/ beside the program.
+std::string FindNarrationDir();
 
 struct SessionOptions {
     std::string contentDir;

@@ -46,6 +46,12 @@ int main(int argc, char** argv) {
     CLI::App* checkCmd = cli.add_subcommand("check", "validate content: every scene, template and asset");
     checkCmd->add_option("path", checkPath, "a content folder or one scene file (default: the content folder)");
 
+    app::NarrationArgs narration;
+    CLI::App* narrationCmd =
+        cli.add_subcommand("narration", "make the spoken lines of the content (WAV files, with espeak-ng)");
+    narrationCmd->add_option("--out", narration.out, "folder of the clips")->required();
+    narrationCmd->add_option("--jobs", narration.jobs, "synthesisers run at once")->check(CLI::Range(1, 64));
+
     std::string saveDataDir;
     CLI::App* saveCmd = cli.add_subcommand("save", "the binary save file");
     saveCmd->require_subcommand(1);
@@ -74,6 +80,10 @@ int main(int argc, char** argv) {
         }
         if (*typesCmd) return app::Types(typeName, json);
         if (*checkCmd) return app::Check(checkPath, content);
+        if (*narrationCmd) {
+            narration.contentDir = content;
+            return app::Narration(narration);
+        }
         if (*saveShowCmd) return app::SaveShow(saveDataDir);
         if (*saveResetCmd) return app::SaveReset(saveDataDir);
     } catch (const std::exception& e) {

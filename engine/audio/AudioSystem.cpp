@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -18,14 +16,8 @@ namespace engine {
 namespace {
 
 std::unique_ptr<Asset> LoadWav(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::optional<PcmSound> sound = in ? DecodeWav(bytes, error) : std::nullopt;
-    if (!in) error = "cannot be read";
-    if (!sound) {
-        error = file + ": " + error;
-        return nullptr;
-    }
+    std::optional<PcmSound> sound = ReadWavFile(file, error);
+    if (!sound) return nullptr;
     return AudioClip::FromSamples(std::move(sound->samples), sound->channels, sound->sampleRate);
 }
 

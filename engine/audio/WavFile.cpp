@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -121,6 +124,24 @@ std::optional<PcmSound> DecodeWav(const std::vector<uint8_t>& bytes, std::string
         dataSize / static_cast<size_t>(format.blockAlign) * static_cast<size_t>(format.channels);
     sound.samples.reserve(count);
     for (size_t i = 0; i < count; ++i) sound.samples.push_back(ToSample(data + i * width, format));
+    return sound;
+}
+
+std::optional<PcmSound> ReadWavFile(const std::string& file, std::string& error) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !in) {
+        error = file + ": cannot be read";
+        return std::nullopt;
+    }
+    if (size > kMaxWavBytes) {
+        error = fmt::format("{}: {} bytes is more than the {} a sound may have", file, size, kMaxWavBytes);
+        return std::nullopt;
+    }
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<PcmSound> sound = DecodeWav(bytes, error);
+    if (!sound) error = file + ": " + error;
     return sound;
 }
 

@@ -2,6 +2,7 @@
 // turned into 16-bit samples. Anything else is refused with a message saying what is wrong.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,5 +17,8 @@ struct PcmSound {
 };
 
 std::optional<PcmSound> DecodeWav(const std::vector<uint8_t>& bytes, std::string& error);
+constexpr size_t kMaxWavBytes = size_t{256} << 20;
+/// Reads and decodes a WAV file of at most kMaxWavBytes; the error names the file.
+std::optional<PcmSound> ReadWavFile(const std::string& file, std::string& error);
 
 }  // namespace engine

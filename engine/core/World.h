@@ -36,6 +36,7 @@ struct WorldOptions {
     uint64_t seed = 0;        ///< seed of the shared random source
     std::string contentDir;   ///< folder with build.yaml, scenes/, resources/, assets/
     std::string dataDir;      ///< persistent data folder
+    std::string narrationDir; ///< the spoken lines the build made (`fernwhist narration`); empty: silent
 };
 
 class World {

@@ -30,18 +30,35 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& from) 
     to.insert(to.end(), from.begin(), from.end());
 }
 
-}  // namespace
-
-std::vector<std::string> CheckSceneFile(World& world, const std::string& path) {
+// A scene or template file built dormant, shown to `visit` and thrown away.
+std::vector<std::string> BuildDormant(World& world, const std::string& path, const char* kind,
+                                      const ContentVisitor& visit) {
     world.Service<SceneManager>().Build();  // names the content's layers, as a run does before loading
     SceneBuilder builder(path, world.Service<AssetDatabase>());
-    SceneDescription description = ReadSceneFile(path, "scene", builder);
+    SceneDescription description = ReadSceneFile(path, kind, builder);
     Scene* scratch = world.CreateScene("check:" + path, path, -1);
     scratch->SetLoaded(false);
     builder.CreateObjects(description.objects, scratch, nullptr);
     builder.ApplyFields();
+    if (visit) visit(path, builder.Roots());
     world.UnloadScene(scratch);
     return builder.Errors();
+}
+
+}  // namespace
+
+std::vector<std::string> CheckSceneFile(World& world, const std::string& path) {
+    return BuildDormant(world, path, "scene", nullptr);
+}
+
+std::vector<std::string> VisitContent(World& world, const ContentVisitor& visit) {
+    const fs::path content = world.Options().contentDir;
+    std::vector<std::string> errors;
+    for (const fs::path& file : YamlFiles(content / "scenes"))
+        Append(errors, BuildDormant(world, file.string(), "scene", visit));
+    for (const fs::path& file : YamlFiles(content / "resources"))
+        Append(errors, BuildDormant(world, file.string(), "template", visit));
+    return errors;
 }
 
 ContentReport CheckContent(World& world) {

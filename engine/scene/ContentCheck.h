@@ -2,11 +2,13 @@
 // loads them, with every problem listed as "file:line: message".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class GameObject;
 class World;
 
 struct ContentReport {
@@ -20,5 +22,11 @@ struct ContentReport {
 ContentReport CheckContent(World& world);
 /// Checks one scene file: parsed, built dormant, fields read, then thrown away.
 std::vector<std::string> CheckSceneFile(World& world, const std::string& path);
+
+/// What a content visitor is shown: one scene or template file's top objects, built dormant.
+using ContentVisitor = std::function<void(const std::string& file, const std::vector<GameObject*>& roots)>;
+/// Builds every scene and template of the world's content folder dormant (no lifecycle calls), shows
+/// each file's objects to `visit`, then throws them away; returns the loader's problems.
+std::vector<std::string> VisitContent(World& world, const ContentVisitor& visit);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpeakText.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchButton.h"
@@ -36,6 +37,7 @@ void RegisterUiTypes(Registry& registry) {
     ScrollView::Register(registry);
     TouchStick::Register(registry);
     TouchButton::Register(registry);
+    SpeakText::Register(registry);
 }
 
 }  // namespace engine

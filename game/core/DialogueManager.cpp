@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Narration.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "game/core/ActionTrigger.h"
 #include "game/core/HumanoidBehavior.h"
 #include "game/core/ServiceRegistration.h"
+#include "game/core/SpokenLines.h"
 #include "game/core/UIManager.h"
 #include "game/player/CameraManager.h"
 
@@ -104,6 +106,7 @@ void DialogueManager::DisplayNextSentence() {
     StopRoutine(typing_);
     const Dialogue line = AllDialogues.front();
     AllDialogues.erase(AllDialogues.begin());
+    engine::Narration::Say(game::SpeakerName(m_Character.Get()), line.sentences, true);
     typing_ = StartRoutine(TypeSentence(line.sentences));
     if (ActionTrigger* action = line.Actions.Get()) action->SetAction();
     line.TriggerEvents.Invoke();

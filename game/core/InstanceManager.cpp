@@ -1,6 +1,8 @@
 #include "game/core/InstanceManager.h"
 
 #include "engine/anim/AnimationController.h"
+#include "engine/audio/Narration.h"
+#include "engine/audio/NarrationVoices.h"
 #include "engine/camera/CameraController.h"
 #include "engine/camera/VirtualCamera.h"  // CameraController.h needs it complete
 #include "engine/core/GameObject.h"
@@ -32,6 +34,7 @@ void InstanceManager::ChangeTask(std::string str) {
     TaskText->text.clear();
     TaskText->gameObject()->SetActive(true);
     TaskText->richText = true;
+    engine::Narration::Say(engine::NarrationVoices::kNarrator, str);
     engine::Tween::TypeText(*TaskText, std::move(str), kTaskTypingSeconds);
     engine::Tween::Restart(*TaskText->gameObject(), "Task");
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Narration.h"
+#include "engine/audio/NarrationVoices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -181,6 +183,7 @@ void UIManager::ChangeToDriveMode(bool isDrive) {
 
 void UIManager::ChangeHint(std::string str) {
     if (InfoButton) InfoButton->gameObject()->SetActive(false);
+    engine::Narration::Say(engine::NarrationVoices::kNarrator, str);
     if (HintTxt) HintTxt->text = std::move(str);
     if (HintPanel) engine::Tween::Restart(*HintPanel->gameObject(), "Open");
 }

@@ -1,0 +1,72 @@
+// Spoken lines: every text the player is shown can be heard. The build makes one clip per line and
+// voice into the world's narration folder (`fernwhist narration`), named from the voice and the spoken
+// text; at run time Say finds a text's clip by the same name and plays it. Lines wait their turn, so a
+// hint and a task shown together are both heard; a dialogue line is heard as it shows, cutting off what
+// was being said.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class AudioClip;
+class NarrationVoices;
+struct NarrationVoice;
+
+/// What is spoken of a shown text: without its markup, each run of white space made one space, trimmed.
+std::string SpokenText(std::string_view shown);
+/// The clip file of a line in a voice: "<voice>-<16 hex digits>.wav", the digits a hash of the voice's
+/// settings and the spoken text, so that a changed voice or text makes a new clip.
+std::string NarrationFileName(const NarrationVoice& voice, std::string_view spoken);
+
+class Narration : public WorldService {
+  public:
+    /// The content's voices, below content/assets/.
+    static constexpr const char* kVoicesAsset = "narration/voices";
+
+    explicit Narration(World& world);
+    ~Narration() override;
+    static Narration& Get();
+
+    /// Speaks `text` in `speaker`'s voice after the lines already waiting or, with `interrupt` (a
+    /// dialogue line), at once instead of them. Silent while narration is off and in worlds without a
+    /// narration folder; a text without its clip is warned about once.
+    static void Say(std::string_view speaker, std::string_view text, bool interrupt = false);
+    /// Ends the line being spoken and those waiting.
+    static void Stop();
+    static void SetEnabled(bool enabled);
+    static bool Enabled();
+    /// A line is being spoken or waits.
+    static bool Speaking();
+
+    /// The content's voices; nullptr (warned once) when it has none.
+    const NarrationVoices* Voices();
+    /// A line's clip file, "" without a narration folder or voices.
+    std::string ClipFile(std::string_view speaker, std::string_view text);
+    /// A line's clip, read on first use; nullptr when there is none.
+    AudioClip* Clip(std::string_view speaker, std::string_view text);
+
+  private:
+    void Tick();
+    void Start(AudioClip* clip);
+    bool Playing() const;
+
+    World& world_;
+    bool enabled_ = true;
+    bool warnedNoVoices_ = false;
+    std::set<std::string> warned_;
+    std::map<std::string, std::unique_ptr<AudioClip>> clips_;  ///< by file; null when it could not be read
+    std::deque<AudioClip*> waiting_;
+    AudioClip* current_ = nullptr;
+    VoiceId voice_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// Every text of the content is heard: the build made a clip for each line in its speaker's voice, the
+// clip is not silent, and playing the bedtime talk speaks each task, hint and dialogue line as it shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/audio/Narration.h"
+#include "engine/audio/NarrationVoices.h"
+#include "engine/audio/WavFile.h"
+#include "engine/platform/RunRecord.h"
+#include "engine/ui/UiInputActions.h"
+#include "game/core/SpokenLines.h"
+#include "game/core/Walkthrough.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+TEST(NarrationContentTest, EveryLineHasAClipThatIsNotSilent) {
+    test::TestWorld world({}, 0, FW_NARRATION_DIR);
+    std::vector<std::string> errors;
+    const std::vector<game::SpokenLine> lines = game::CollectSpokenLines(world.World(), errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    EXPECT_GT(lines.size(), 10u);
+    for (const game::SpokenLine& line : lines) {
+        const std::string file = engine::Narration::Get().ClipFile(line.speaker, line.text);
+        std::string error;
+        const std::optional<engine::PcmSound> sound = engine::ReadWavFile(file, error);
+        if (!sound) {
+            ADD_FAILURE() << line.where << ": \"" << line.text << "\" (" << line.speaker
+                          << ") has no clip: " << error;
+            continue;
+        }
+        int peak = 0;
+        for (const int16_t s : sound->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_GT(peak, 3000) << line.text;
+        EXPECT_GT(sound->samples.size(), static_cast<size_t>(sound->sampleRate / 4)) << line.text;
+    }
+}
+
+TEST(NarrationContentTest, TheBedtimeTalkIsSpokenInEachSpeakersVoice) {
+    test::TestWorld world({}, 0, FW_NARRATION_DIR);
+    engine::RegisterUiInputActions(world.World());
+    Lume::Walkthrough walk(world.World());
+    for (const std::string& p :
+         walk.Begin(std::string(FW_SOURCE_DIR) + "/content/walkthroughs/7_bedtime_talk.yaml"))
+        ADD_FAILURE() << p;
+    ASSERT_TRUE(walk.RunToEnd(300, 8));
+    std::vector<std::string> heard;
+    for (const engine::SoundPlayed& s : engine::RunRecord::Get().sounds)
+        if (s.clip.rfind("voice/", 0) == 0) heard.push_back(s.clip);
+    for (const char* line :
+         {"voice/Narrator: Tap each toy to put it away", "voice/Narrator: Tidy the living room",
+          "voice/Mum: Bedtime, sleepyhead! Brush done?", "voice/Mum: Then pick a story and I will read it.",
+          "voice/Player: The one with the sleepy fox, please!", "voice/Narrator: Sit on the bed"})
+        EXPECT_NE(std::find(heard.begin(), heard.end(), line), heard.end()) << line << "\n"
+                                                                            << testing::PrintToString(heard);
+    for (const engine::LogLine& l : world.Log().lines)
+        EXPECT_EQ(l.text.find("narration:"), std::string::npos) << l.text;
+}
+
+}  // namespace

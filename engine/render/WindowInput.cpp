@@ -77,6 +77,14 @@ void WindowInput::Handle(const SDL_Event& event, Input& input, int width, int he
             if (button == 0) dragging_ = down && !OverUi(at);
             return;
         }
+        case SDL_WINDOWEVENT: {
+            // A window that loses the keyboard hears no more key-ups or button-ups: nothing stays held.
+            if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+            for (bool& held : held_) held = false;
+            if (input.GetButton("Jump")) input.SetButton("Jump", false);
+            dragging_ = false;
+            return;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -121,10 +129,11 @@ void WindowInput::Apply(Input& input) {
     lastHorizontal_ = horizontal;
     lastVertical_ = vertical;
 
+    // The axes rest at 0 the frame after a drag ends, even when its last motion came with the release.
     if (dragging_ || dragAxesSet_) {
         input.SetAxis("Mouse X", dragDelta_.x * kDragAxisPerPixel);
         input.SetAxis("Mouse Y", dragDelta_.y * kDragAxisPerPixel);
-        dragAxesSet_ = dragging_;
+        dragAxesSet_ = dragging_ || dragDelta_ != Vector2::Zero();
     }
     dragDelta_ = {};
 

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
@@ -140,6 +142,67 @@ objects:
     test::PushMouseButton(FromTop(210, 95), false);
     world.Frames(1);
     EXPECT_EQ(clicks, 1);
+}
+
+// However a drag on the world ends (its last motion arriving with the release, or the window losing
+// focus mid-drag), the camera axes are back at rest a frame later and stay there; a drag that starts on a
+// slider never turns the camera at all.
+TEST_F(InputWindow, TheCameraAxesComeToRestWhenADragEnds) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Canvas
+    components:
+      - {type: UILayer, scaleMode: ConstantPixelSize}
+    children:
+      - name: Volume
+        components:
+          - {type: UIRect, anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], sizeDelta: [120, 20]}
+          - {type: Image}
+          - {type: Slider}
+)");
+    const auto focusLost = [] {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+    };
+    struct Case {
+        const char* name;
+        engine::Vector2 from;
+        std::function<void(engine::Vector2)> end;
+    };
+    for (const Case& c : {Case{"released while moving", FromTop(200, 100),
+                               [](engine::Vector2 at) {
+                                   test::PushMouseMove(at, at + engine::Vector2{30, 0});
+                                   test::PushMouseButton(at + engine::Vector2{30, 0}, false);
+                               }},
+                          Case{"focus lost while moving", FromTop(200, 100),
+                               [&](engine::Vector2 at) {
+                                   test::PushMouseMove(at, at + engine::Vector2{30, 0});
+                                   focusLost();
+                               }},
+                          Case{"slider dragged off its end", FromTop(100, 10), [](engine::Vector2 at) {
+                                   test::PushMouseMove(at, at + engine::Vector2{150, -60});
+                                   test::PushMouseButton(at + engine::Vector2{150, -60}, false);
+                               }}}) {
+        test::PushMouseButton(c.from, true);
+        world.Frames(1);
+        test::PushMouseMove(c.from, c.from + engine::Vector2{20, 0});
+        world.Frames(1);
+        c.end(c.from + engine::Vector2{20, 0});
+        world.Frames(2);
+        EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << c.name;
+        test::PushMouseMove(FromTop(250, 150), FromTop(280, 150));  // the pointer passing, no button held
+        world.Frames(1);
+        EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << c.name;
+        test::PushMouseButton(FromTop(250, 150), true);  // a click on the world: down and up at once
+        test::PushMouseButton(FromTop(250, 150), false);
+        world.Frames(10);
+        EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << c.name;
+        EXPECT_EQ(Input::GetAxis("Mouse Y"), 0) << c.name;
+    }
 }
 
 // Fingers are numbered from 0 in the order they touch, whatever the device calls them.

@@ -15,7 +15,8 @@ Asset* ReadContext::ResolveAsset(const Value& at, std::string_view path) {
 }
 
 void ReadContext::Error(const Value& at, std::string_view message) {
-    problems.push_back({at.line, where.empty() ? std::string(message) : fmt::format("{}: {}", where, message)});
+    problems.push_back(
+        {at.line, where.empty() ? std::string(message) : fmt::format("{}: {}", where, message), file, placedAt});
 }
 
 }  // namespace engine

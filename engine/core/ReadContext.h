@@ -19,6 +19,9 @@ class GameObject;
 struct ReadProblem {
     int line = 0;
     std::string message;
+    std::string file;  ///< the file the line is in, when it is not the reader's own file
+    /// "file:line" of each template placement that brought the problem's file in, innermost first.
+    std::vector<std::string> placedAt;
 };
 
 class ReadContext {
@@ -40,6 +43,10 @@ public:
     std::vector<ReadProblem> problems;
     /// What is being read ("Player/Model: Lume.CharacterController.m_Grounder"), for messages.
     std::string where;
+    /// The file the values being read come from, when it is not the reader's own (a placed template's),
+    /// and where that template was placed.
+    std::string file;
+    std::vector<std::string> placedAt;
 };
 
 }  // namespace engine

@@ -26,6 +26,17 @@ std::vector<fs::path> YamlFiles(const fs::path& dir) {
     return files;
 }
 
+// Template names are their paths below resources/ without the extension ("levels/SchoolRun").
+std::vector<std::string> TemplateNames(const fs::path& dir) {
+    std::vector<std::string> names;
+    if (!fs::is_directory(dir)) return names;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".yaml")
+            names.push_back(fs::relative(entry.path(), dir).replace_extension().generic_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void Append(std::vector<std::string>& to, const std::vector<std::string>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
@@ -35,10 +46,10 @@ std::vector<std::string> BuildDormant(World& world, const std::string& path, con
                                       const ContentVisitor& visit) {
     world.Service<SceneManager>().Build();  // names the content's layers, as a run does before loading
     SceneBuilder builder(path, world.Service<AssetDatabase>());
-    SceneDescription description = ReadSceneFile(path, kind, builder);
+    SceneDescription description = world.Service<Resources>().ReadFile(path, kind, builder);
     Scene* scratch = world.CreateScene("check:" + path, path, -1);
     scratch->SetLoaded(false);
-    builder.CreateObjects(description.objects, scratch, nullptr);
+    builder.CreateObjects(description, scratch, nullptr);
     builder.ApplyFields();
     if (visit) visit(path, builder.Roots());
     world.UnloadScene(scratch);
@@ -56,8 +67,8 @@ std::vector<std::string> VisitContent(World& world, const ContentVisitor& visit)
     std::vector<std::string> errors;
     for (const fs::path& file : YamlFiles(content / "scenes"))
         Append(errors, BuildDormant(world, file.string(), "scene", visit));
-    for (const fs::path& file : YamlFiles(content / "resources"))
-        Append(errors, BuildDormant(world, file.string(), "template", visit));
+    for (const std::string& name : TemplateNames(content / "resources"))
+        Append(errors, BuildDormant(world, (content / "resources" / (name + ".yaml")).string(), "template", visit));
     return errors;
 }
 
@@ -74,9 +85,9 @@ ContentReport CheckContent(World& world) {
         ++report.scenes;
         Append(report.errors, CheckSceneFile(world, file.string()));
     }
-    for (const fs::path& file : YamlFiles(content / "resources")) {
+    for (const std::string& name : TemplateNames(content / "resources")) {
         ++report.templates;
-        Append(report.errors, world.Service<Resources>().Check(file.stem().string()));
+        Append(report.errors, world.Service<Resources>().Check(name));
     }
     AssetDatabase& assets = world.Service<AssetDatabase>();
     for (const std::string& path : assets.ListAll()) {

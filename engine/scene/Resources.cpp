@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
@@ -111,43 +112,96 @@ std::string Resources::ResourcesDir() const {
     return (std::filesystem::path(world_.Options().contentDir) / "resources").string();
 }
 
-const Template* Resources::LoadTemplate(std::string_view name, std::vector<std::string>& errors) {
+namespace {
+
+// Templates inside templates inside ... deeper than this are refused rather than followed.
+constexpr size_t kMaxTemplateDepth = 32;
+
+bool IsTemplateName(std::string_view name) {
+    const std::filesystem::path p(name);
+    if (name.empty() || p.is_absolute()) return false;
+    for (const auto& part : p)
+        if (part == ".." || part == ".") return false;
+    return true;
+}
+
+std::vector<std::string> Format(const std::vector<ReadProblem>& problems) {
+    std::vector<std::string> errors;
+    for (const ReadProblem& p : problems)
+        errors.push_back(p.file.empty() ? p.message : FormatProblem(p.file, p));
+    return errors;
+}
+
+}  // namespace
+
+const Template* Resources::LoadTemplate(std::string_view name, std::vector<ReadProblem>& problems) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
+    if (!IsTemplateName(name)) {
+        problems.push_back({0, fmt::format("\"{}\" is not a template name (a path below resources/)", name)});
+        return nullptr;
+    }
+    if (auto cycle = std::find(loading_.begin(), loading_.end(), name); cycle != loading_.end()) {
+        std::string chain;
+        for (auto it = cycle; it != loading_.end(); ++it) chain += *it + " > ";
+        problems.push_back({0, fmt::format("template \"{}\" places itself ({}{})", name, chain, name)});
+        return nullptr;
+    }
+    if (loading_.size() >= kMaxTemplateDepth) {
+        problems.push_back({0, fmt::format("templates are placed inside each other more than {} deep", kMaxTemplateDepth)});
+        return nullptr;
+    }
     const std::string file = (std::filesystem::path(ResourcesDir()) / (std::string(name) + ".yaml")).string();
     if (!std::filesystem::exists(file)) {
-        errors.push_back(fmt::format("no template \"{}\" ({} does not exist)", name, file));
+        problems.push_back({0, fmt::format("no template \"{}\" ({} does not exist)", name, file)});
         return nullptr;
     }
     ReadContext ctx;
     auto t = std::make_unique<Template>();
     t->name = std::string(name);
-    t->description = ReadSceneFile(file, "template", ctx);
-    if (t->description.objects.size() != 1 && !ctx.HasErrors())
-        ctx.problems.push_back({0, "a template holds exactly one root object"});
-    for (const ReadProblem& p : ctx.problems) errors.push_back(FormatProblem(file, p));
-    if (!errors.empty()) return nullptr;
-    return (templates_[std::string(name)] = std::move(t)).get();
+    loading_.push_back(t->name);
+    t->description = ReadFile(file, "template", ctx);
+    loading_.pop_back();
+    if (t->description.objects.empty() && !ctx.HasErrors()) ctx.problems.push_back({0, "a template holds at least one object"});
+    if (ctx.HasErrors()) {
+        for (ReadProblem& p : ctx.problems) {
+            if (p.file.empty()) p.file = file;
+            problems.push_back(std::move(p));
+        }
+        return nullptr;
+    }
+    return (templates_[t->name] = std::move(t)).get();
+}
+
+const SceneDescription* Resources::FindTemplate(std::string_view name, std::vector<ReadProblem>& problems) {
+    const Template* t = LoadTemplate(name, problems);
+    return t ? &t->description : nullptr;
+}
+
+SceneDescription Resources::ReadFile(const std::string& path, const std::string& kind, ReadContext& ctx) {
+    SceneDescription description = ReadSceneFile(path, kind, ctx);
+    ExpandPlacements(description, *this, ctx);
+    return description;
 }
 
 std::vector<std::string> Resources::Check(std::string_view name) {
-    std::vector<std::string> errors;
-    const Template* t = LoadTemplate(name, errors);
-    if (!t) return errors;
+    std::vector<ReadProblem> problems;
+    const Template* t = LoadTemplate(name, problems);
+    if (!t) return Format(problems);
     // Build it once, dormant, to check fields and references, then throw it away.
     Scene* scratch = world_.CreateScene("check:" + t->name, "", -1);
     scratch->SetLoaded(false);
     SceneBuilder builder(t->description.file, world_.Service<AssetDatabase>());
-    builder.CreateObjects(t->description.objects, scratch, nullptr);
+    builder.CreateObjects(t->description, scratch, nullptr);
     builder.ApplyFields();
-    errors = builder.Errors();
+    std::vector<std::string> errors = builder.Errors();
     world_.UnloadScene(scratch);
     return errors;
 }
 
 const Template* Resources::Load(std::string_view name) {
-    std::vector<std::string> errors;
-    const Template* t = World::Current().Service<Resources>().LoadTemplate(name, errors);
-    for (const std::string& e : errors) Log::Error(e);
+    std::vector<ReadProblem> problems;
+    const Template* t = World::Current().Service<Resources>().LoadTemplate(name, problems);
+    for (const std::string& e : Format(problems)) Log::Error(e);
     return t;
 }
 
@@ -158,9 +212,15 @@ GameObject* InstantiateTemplate(const Template* original, Transform* parent, con
         Log::Error("Instantiate: the template is missing");
         return nullptr;
     }
+    if (original->description.objects.size() != 1) {
+        Log::Errorf("Cannot instantiate template {}: it holds {} objects side by side, which only a scene file "
+                    "can place",
+                    original->name, original->description.objects.size());
+        return nullptr;
+    }
     World& world = World::Current();
     SceneBuilder builder(original->description.file, world.Service<AssetDatabase>());
-    builder.CreateObjects(original->description.objects, TargetScene(world, parent), parent);
+    builder.CreateObjects(original->description, TargetScene(world, parent), parent);
     if (!builder.Roots().empty()) builder.Roots().front()->SetName(original->name + "(Clone)");
     return Finish(builder, world, "template " + original->name, pose);
 }
@@ -172,9 +232,11 @@ GameObject* InstantiateCopy(GameObject* original, Transform* parent, const Pose*
     }
     World& world = World::Current();
     std::vector<GameObject*> originals;
-    std::vector<ObjectDescription> description{Describe(original, originals)};
-    description.front().name = original->Name() + "(Clone)";
-    CopyBuilder builder("copy of " + original->Path(), world.Service<AssetDatabase>());
+    SceneDescription description;
+    description.file = "copy of " + original->Path();
+    description.objects.push_back(Describe(original, originals));
+    description.objects.front().name = original->Name() + "(Clone)";
+    CopyBuilder builder(description.file, world.Service<AssetDatabase>());
     builder.originals = originals;
     builder.CreateObjects(description, TargetScene(world, parent), parent);
     return Finish(builder, world, original->Path(), pose);

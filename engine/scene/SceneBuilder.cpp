@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/TemplatePlacement.h"
 
 namespace engine {
 
@@ -16,15 +17,30 @@ void SceneBuilder::Flatten(const ObjectDescription& object, int parent) {
     for (const ObjectDescription& child : object.children) Flatten(child, index);
 }
 
-void SceneBuilder::Plan(const std::vector<ObjectDescription>& objects, Scene* scene, Transform* parent) {
+void SceneBuilder::Plan(const SceneDescription& description, Scene* scene, Transform* parent) {
     scene_ = scene;
     parent_ = parent;
-    for (const ObjectDescription& object : objects) Flatten(object, -1);
+    scopes_ = description.scopes;
+    if (scopes_.empty()) scopes_.push_back({file_, {}, -1, 0});
+    for (size_t s = 0; s < scopes_.size(); ++s) placedAt_.push_back(PlacedAt(scopes_, static_cast<int>(s)));
+    for (const ObjectDescription& object : description.objects) Flatten(object, -1);
 }
 
-void SceneBuilder::CreateObjects(const std::vector<ObjectDescription>& objects, Scene* scene, Transform* parent) {
-    Plan(objects, scene, parent);
+void SceneBuilder::CreateObjects(const SceneDescription& description, Scene* scene, Transform* parent) {
+    Plan(description, scene, parent);
     CreateSome(plan_.size());
+}
+
+const std::string& SceneBuilder::FileOf(int scope) const {
+    return scope > 0 && scope < static_cast<int>(scopes_.size()) ? scopes_[static_cast<size_t>(scope)].file : file_;
+}
+
+void SceneBuilder::EnterScope(int scope) {
+    if (scope == scope_) return;
+    scope_ = scope;
+    file = scope > 0 ? FileOf(scope) : std::string();
+    placedAt = scope >= 0 && scope < static_cast<int>(placedAt_.size()) ? placedAt_[static_cast<size_t>(scope)]
+                                                                         : std::vector<std::string>{};
 }
 
 bool SceneBuilder::CreateSome(size_t budget) {
@@ -47,11 +63,11 @@ GameObject* SceneBuilder::CreateOne(const Planned& planned) {
     object->transform()->SetLocalPosition(d.position);
     object->transform()->SetLocalEulerAngles(d.rotation);
     object->transform()->SetLocalScale(d.scale);
-    if (!d.id.empty()) {
-        if (ids_.count(d.id)) {
-            problems.push_back({d.line, fmt::format("duplicate id \"{}\"", d.id)});
-        } else {
-            ids_[d.id] = object;
+    for (const IdBinding& id : d.ids) {
+        auto [it, added] = ids_.try_emplace({id.scope, id.id}, Bound{object, id.innerScope});
+        if (!added) {
+            EnterScope(id.scope);
+            problems.push_back({id.line, fmt::format("duplicate id \"{}\"", id.id), file, placedAt});
         }
     }
     for (const ComponentDescription& c : d.components) {
@@ -66,6 +82,7 @@ void SceneBuilder::ApplyFields() {
     for (const PendingFields& p : pending_) {
         const TypeInfo* type = p.description->type;
         for (const auto& [name, value] : p.description->fields.Entries()) {
+            EnterScope(p.description->ScopeOf(name));
             where = fmt::format("{}: {}.{}", p.object->Path(), type->Name(), name);
             auto [owner, field] = type->FindField(name);
             if (!field) {
@@ -78,6 +95,7 @@ void SceneBuilder::ApplyFields() {
         }
     }
     where.clear();
+    EnterScope(0);
     pending_.clear();
 }
 
@@ -87,19 +105,28 @@ std::vector<std::string> SceneBuilder::Errors() const {
     return errors;
 }
 
-// "id" or "id/Child/Grandchild", within this file only.
+// "id" or "id/Child/Grandchild" among the ids of the scope being read; after a placing entry's id, a
+// name that is an id of the placed template reaches that object ("player/rig/Main").
 GameObject* SceneBuilder::ResolveObject(const Value& at, std::string_view path) {
-    const size_t slash = path.find('/');
+    size_t slash = path.find('/');
     std::string_view id = path.substr(0, slash);
-    auto it = ids_.find(id);
+    auto it = ids_.find({scope_, std::string(id)});
     if (it == ids_.end()) {
         Error(at, fmt::format("reference to unknown id \"{}\" (references never leave their file)", id));
         return nullptr;
     }
-    if (slash == std::string_view::npos) return it->second;
-    Transform* found = it->second->transform()->Find(path.substr(slash + 1));
+    Bound bound = it->second;
+    while (slash != std::string_view::npos && bound.innerScope >= 0) {
+        const size_t next = path.find('/', slash + 1);
+        auto inner = ids_.find({bound.innerScope, std::string(path.substr(slash + 1, next - slash - 1))});
+        if (inner == ids_.end()) break;
+        bound = inner->second;
+        slash = next;
+    }
+    if (slash == std::string_view::npos) return bound.object;
+    Transform* found = bound.object->transform()->Find(path.substr(slash + 1));
     if (!found) {
-        Error(at, fmt::format("\"{}\" has no child \"{}\"", id, path.substr(slash + 1)));
+        Error(at, fmt::format("\"{}\" has no child \"{}\"", path.substr(0, slash), path.substr(slash + 1)));
         return nullptr;
     }
     return found->gameObject();

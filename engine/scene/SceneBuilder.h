@@ -1,9 +1,11 @@
 // Turns scene descriptions into dormant objects: creates every object and component first, then reads
-// every field, so references may point anywhere in the same file. Problems are collected, not thrown;
-// the caller decides whether the objects go live (Lifecycle::MakeLive) or are thrown away.
+// every field, so references may point anywhere in the same file (among the ids of the scope each value
+// was written in, for placed templates). Problems are collected, not thrown; the caller decides whether
+// the objects go live (Lifecycle::MakeLive) or are thrown away.
 #pragma once
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,11 @@ class SceneBuilder : public ReadContext {
 public:
     SceneBuilder(std::string file, AssetDatabase& assets) : file_(std::move(file)), assets_(assets) {}
 
-    /// Creates the objects of `objects` (dormant) at the root of `scene` or under `parent`.
-    void CreateObjects(const std::vector<ObjectDescription>& objects, Scene* scene, Transform* parent);
-    /// Creates at most `budget` more objects of a flattened plan; returns true when all exist.
-    void Plan(const std::vector<ObjectDescription>& objects, Scene* scene, Transform* parent);
+    /// Creates the objects of an expanded description (dormant) at the root of `scene` or under `parent`.
+    /// The description must outlive the builder.
+    void CreateObjects(const SceneDescription& description, Scene* scene, Transform* parent);
+    /// Plans the objects for CreateSome, which creates at most `budget` more and returns true when all exist.
+    void Plan(const SceneDescription& description, Scene* scene, Transform* parent);
     bool CreateSome(size_t budget);
     size_t PlannedCount() const { return plan_.size(); }
     size_t CreatedCount() const { return created_; }
@@ -50,9 +53,16 @@ private:
         const ComponentDescription* description;
         GameObject* object;
     };
+    struct Bound {
+        GameObject* object;
+        int innerScope;
+    };
 
     void Flatten(const ObjectDescription& object, int parent);
     GameObject* CreateOne(const Planned& planned);
+    /// Problems after this go to the file of `scope`.
+    void EnterScope(int scope);
+    const std::string& FileOf(int scope) const;
 
     std::string file_;
     AssetDatabase& assets_;
@@ -62,7 +72,10 @@ private:
     std::vector<GameObject*> createdObjects_;
     size_t created_ = 0;
     std::vector<GameObject*> roots_;
-    std::map<std::string, GameObject*, std::less<>> ids_;
+    std::vector<Scope> scopes_;
+    std::vector<std::vector<std::string>> placedAt_;  ///< PlacedAt of each scope
+    int scope_ = 0;  ///< where the value being read was written
+    std::map<std::pair<int, std::string>, Bound> ids_;
     std::vector<PendingFields> pending_;
 };
 

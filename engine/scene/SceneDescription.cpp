@@ -60,10 +60,14 @@ ObjectDescription ParseObject(const Value& v, ReadContext& ctx, int depth) {
         ctx.Error(v, "objects are nested too deeply");
         return object;
     }
+    auto placement = std::make_shared<Placement>();
+    const Value* overrides = nullptr;
     for (const auto& [key, value] : v.Entries()) {
         if (key == "name") ReadText(object.name, value, ctx);
-        else if (key == "id") ReadText(object.id, value, ctx);
-        else if (key == "tag") ReadText(object.tag, value, ctx);
+        else if (key == "id") {
+            std::string id;
+            if (ReadText(id, value, ctx) && !id.empty()) object.ids.push_back({0, id, v.line});
+        } else if (key == "tag") ReadText(object.tag, value, ctx);
         else if (key == "layer") ReadLayer(object.layer, value, ctx);
         else if (key == "active") ReadBool(object.active, value, ctx);
         else if (key == "position") ReadVector(object.position, value, ctx);
@@ -76,24 +80,52 @@ ObjectDescription ParseObject(const Value& v, ReadContext& ctx, int depth) {
                 continue;
             }
             for (const Value& child : value.Items()) object.children.push_back(ParseObject(child, ctx, depth + 1));
+        } else if (key == "template") {
+            ReadText(placement->templateName, value, ctx);
+            if (placement->templateName.empty()) ctx.Error(value, "template needs a template's name");
+            continue;
+        } else if (key == "overrides") {
+            overrides = &value;
+            continue;
         } else {
             ctx.Error(value, fmt::format("unknown object key \"{}\"", key));
+            continue;
         }
+        placement->keys.push_back(key);
+    }
+    if (v.Find("template")) {
+        if (overrides && !overrides->IsNull()) {
+            if (overrides->IsMap()) placement->overrides = *overrides;
+            else ctx.Error(*overrides, "overrides must be a map of child path to {ComponentType: {field: value}}");
+        }
+        object.placement = std::move(placement);
+    } else if (overrides) {
+        ctx.Error(*overrides, "overrides belong to an entry that places a template (template: Name)");
     }
     return object;
 }
 
 }  // namespace
 
+int ComponentDescription::ScopeOf(std::string_view field) const {
+    auto it = fieldScopes.find(field);
+    return it == fieldScopes.end() ? scope : it->second;
+}
+
 std::string FormatProblem(const std::string& file, const ReadProblem& problem) {
-    return problem.line > 0 ? fmt::format("{}:{}: {}", file, problem.line, problem.message)
-                            : fmt::format("{}: {}", file, problem.message);
+    const std::string& in = problem.file.empty() ? file : problem.file;
+    std::string text = problem.line > 0 ? fmt::format("{}:{}: {}", in, problem.line, problem.message)
+                                        : fmt::format("{}: {}", in, problem.message);
+    for (size_t i = 0; i < problem.placedAt.size(); ++i)
+        text += fmt::format("{}{}", i == 0 ? " (placed at " : ", placed at ", problem.placedAt[i]);
+    return problem.placedAt.empty() ? text : text + ")";
 }
 
 SceneDescription ParseSceneDescription(const Value& root, const std::string& file, const std::string& kind,
                                        ReadContext& ctx) {
     SceneDescription scene;
     scene.file = file;
+    scene.scopes.push_back({file, {}, -1, 0});
     if (!root.IsMap()) {
         ctx.Error(root, fmt::format("a {} file must be a map with \"{}\" and \"objects\"", kind, kind));
         return scene;
@@ -121,6 +153,7 @@ SceneDescription ReadSceneFile(const std::string& path, const std::string& kind,
         ctx.problems.push_back({yaml.errorLine, yaml.errorLine > 0 ? "malformed YAML: " + yaml.error : yaml.error});
         SceneDescription empty;
         empty.file = path;
+        empty.scopes.push_back({path, {}, -1, 0});
         return empty;
     }
     return ParseSceneDescription(*yaml.value, path, kind, ctx);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneDescription.h"
 #include "engine/core/Text.h"
@@ -160,10 +161,10 @@ void SceneManager::Advance(Load& load) {
         load.file = ResolveFile(load.request, load.name, load.buildIndex, error);
         if (load.file.empty()) return Fail(load, {fmt::format("Cannot load scene \"{}\": {}", load.request, error)});
         load.builder = std::make_unique<SceneBuilder>(load.file, world_.Service<AssetDatabase>());
-        load.description = ReadSceneFile(load.file, "scene", *load.builder);
+        load.description = world_.Service<Resources>().ReadFile(load.file, "scene", *load.builder);
         load.scene = world_.CreateScene(load.name, load.file, load.buildIndex);
         load.scene->SetLoaded(false);
-        load.builder->Plan(load.description.objects, load.scene, nullptr);
+        load.builder->Plan(load.description, load.scene, nullptr);
         load.planned = true;
         if (load.async) return;
     }

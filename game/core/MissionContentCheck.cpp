@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Registry.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneDescription.h"
 #include "engine/scene/SceneManager.h"
 
@@ -20,22 +21,28 @@ namespace fs = std::filesystem;
 
 struct FoundComponent {
     const engine::ComponentDescription* component;
-    std::string file;
+    const engine::SceneDescription* scene;
+
+    /// The file a field was written in (a placed template's, or the scene's when it overrides it).
+    const std::string& File(std::string_view field = {}) const {
+        return scene->scopes[static_cast<size_t>(field.empty() ? component->scope : component->ScopeOf(field))].file;
+    }
 };
 
-// One scene file's components by registered type name, every object level included.
+// One scene file's components by registered type name, every object level included, placed templates'
+// objects too.
 class SceneIndex {
   public:
-    explicit SceneIndex(std::string file) : file_(std::move(file)) {
+    SceneIndex(engine::Resources& resources, const std::string& file) {
         engine::ReadContext ignored;  // the engine's own check reports the file's problems
-        description_ = engine::ReadSceneFile(file_, "scene", ignored);
+        description_ = resources.ReadFile(file, "scene", ignored);
         for (const engine::ObjectDescription& object : description_.objects) Collect(object);
     }
 
     std::vector<FoundComponent> Of(const std::string& type) const {
         std::vector<FoundComponent> found;
         auto [begin, end] = components_.equal_range(type);
-        for (auto it = begin; it != end; ++it) found.push_back({it->second, file_});
+        for (auto it = begin; it != end; ++it) found.push_back({it->second, &description_});
         return found;
     }
 
@@ -46,7 +53,6 @@ class SceneIndex {
         for (const engine::ObjectDescription& child : object.children) Collect(child);
     }
 
-    std::string file_;
     engine::SceneDescription description_;
     std::multimap<std::string, const engine::ComponentDescription*> components_;
 };
@@ -67,6 +73,7 @@ class Checker {
   public:
     explicit Checker(engine::World& world)
         : build_(world.Service<engine::SceneManager>().Build()),
+          resources_(world.Service<engine::Resources>()),
           scenesDir_(fs::path(world.Options().contentDir) / "scenes") {}
 
     std::vector<std::string> Run() {
@@ -85,7 +92,7 @@ class Checker {
         auto it = scenes_.find(name);
         if (it == scenes_.end()) {
             const fs::path file = scenesDir_ / (name + ".yaml");
-            auto index = fs::exists(file) ? std::make_unique<SceneIndex>(file.string()) : nullptr;
+            auto index = fs::exists(file) ? std::make_unique<SceneIndex>(resources_, file.string()) : nullptr;
             it = scenes_.emplace(name, std::move(index)).first;
         }
         return it->second.get();
@@ -109,9 +116,9 @@ class Checker {
             const engine::Value* name = rows[level].Find("SceneName");
             const int line = name ? name->line : rows[level].line;
             const std::string scene = Text(name);
-            if (InBuild(table.file, line,
+            if (InBuild(table.File("scenesData"), line,
                         "SceneDataHandler.scenesData[" + std::to_string(level) + "].SceneName", scene))
-                CheckLevel(table.file, line, static_cast<int>(level), scene);
+                CheckLevel(table.File("scenesData"), line, static_cast<int>(level), scene);
         }
     }
 
@@ -122,11 +129,11 @@ class Checker {
             const engine::Value* names = Field(*loader.component, "sceneName");
             const std::vector<engine::Value> list = Items(names);
             if (list.empty())
-                Error(loader.file, names ? names->line : loader.component->line,
+                Error(names ? loader.File("sceneName") : loader.File(), names ? names->line : loader.component->line,
                       "Lume.EnvironmentSceneLoadManager.sceneName has no entry 0, the one "
                       "\"EnironmentIndex\" selects");
             for (size_t i = 0; i < list.size(); ++i) {
-                const bool usable = InBuild(loader.file, list[i].line,
+                const bool usable = InBuild(loader.File("sceneName"), list[i].line,
                                             "Lume.EnvironmentSceneLoadManager.sceneName", Text(&list[i]));
                 if (usable && i == 0) scenes.push_back(Text(&list[i]));
             }
@@ -146,13 +153,14 @@ class Checker {
                     if (Text(entry.Find("LevelIndex")) != std::to_string(level)) continue;
                     const engine::Value* activity = entry.Find("m_Activity");
                     if (!activity || activity->IsNull())
-                        Error(manager.file, entry.line, "Lume.ActivityData.m_Activity names no activity");
+                        Error(manager.File("Activity"), entry.line, "Lume.ActivityData.m_Activity names no activity");
                     return true;
                 }
         return false;
     }
 
     const engine::BuildList& build_;
+    engine::Resources& resources_;
     fs::path scenesDir_;
     std::map<std::string, std::unique_ptr<SceneIndex>> scenes_;
     std::set<std::string> reported_;

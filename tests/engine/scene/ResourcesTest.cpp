@@ -100,9 +100,9 @@ TEST_F(ResourcesTest, MissingOrBrokenTemplatesAreReported) {
     EXPECT_EQ(Resources::Instantiate(static_cast<const engine::Template*>(nullptr)), nullptr);
     EXPECT_TRUE(tw.Log().Contains("Instantiate: the template is missing"));
 
-    Write("resources/Twins.yaml", "template: Twins\nobjects:\n  - name: A\n  - name: B\n");
-    EXPECT_EQ(Resources::Load("Twins"), nullptr);
-    EXPECT_TRUE(tw.Log().Contains("Twins.yaml: a template holds exactly one root object"));
+    Write("resources/Empty.yaml", "template: Empty\nobjects: []\n");
+    EXPECT_EQ(Resources::Load("Empty"), nullptr);
+    EXPECT_TRUE(tw.Log().Contains("Empty.yaml: a template holds at least one object"));
 
     Write("resources/Broken.yaml",
           "template: Broken\nobjects:\n  - name: A\n    components:\n      - type: Test.Probe\n        "

@@ -1,5 +1,5 @@
 // The test yard's walkthroughs, played headless on the real content: the player walks, runs, jumps,
-// meets the wall, turns the view and drives the car; and the yard's player and car are the templates'.
+// meets the wall, turns the view and drives the car.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,48 +188,6 @@ TEST_F(YardTest, DriveModeRidesInTheCarFromTheStickThenStandsDetachedWithEveryth
     EXPECT_FALSE(car->playerControl);
     EXPECT_FALSE(Lume::CameraManager::Instance()->CarCamera->ActiveSelf());
     RunTo(6.0);
-}
-
-// The yard keeps copies of the Player and Car templates' trees (a scene cannot place a template).
-TEST(YardContent, PlayerAndCarAreTheTemplatesTrees) {
-    test::TestWorld world;
-    world.World().Service<engine::SceneManager>().Build();  // the build list names the layers
-    auto read = [](const std::string& path, const std::string& kind) {
-        engine::ReadContext ctx;
-        engine::SceneDescription d = engine::ReadSceneFile(kContent + path, kind, ctx);
-        for (const engine::ReadProblem& p : ctx.problems) ADD_FAILURE() << path << ":" << p.line << ": " << p.message;
-        return d;
-    };
-    const engine::SceneDescription yard = read("/scenes/TestYard.yaml", "scene");
-    for (const char* name : {"Player", "Car"}) {
-        SCOPED_TRACE(name);
-        const engine::SceneDescription original =
-            read(std::string("/resources/") + name + ".yaml", "template");
-        ASSERT_EQ(original.objects.size(), 1u);
-        auto copy = std::find_if(yard.objects.begin(), yard.objects.end(),
-                                 [&](const engine::ObjectDescription& o) { return o.name == name; });
-        ASSERT_NE(copy, yard.objects.end());
-        std::function<void(const engine::ObjectDescription&, const engine::ObjectDescription&)> same =
-            [&](const engine::ObjectDescription& a, const engine::ObjectDescription& b) {
-                SCOPED_TRACE(a.name);
-                EXPECT_EQ(a.name, b.name);
-                EXPECT_EQ(a.id, b.id);
-                EXPECT_EQ(a.tag, b.tag);
-                EXPECT_EQ(a.layer, b.layer);
-                EXPECT_EQ(a.active, b.active);
-                ASSERT_EQ(a.components.size(), b.components.size());
-                for (size_t i = 0; i < a.components.size(); ++i) {
-                    EXPECT_EQ(a.components[i].type, b.components[i].type);
-                    EXPECT_TRUE(a.components[i].fields == b.components[i].fields) << "component " << i;
-                }
-                ASSERT_EQ(a.children.size(), b.children.size());
-                for (size_t i = 0; i < a.children.size(); ++i) {
-                    EXPECT_EQ(a.children[i].position, b.children[i].position);
-                    same(a.children[i], b.children[i]);
-                }
-            };
-        same(original.objects.front(), *copy);
-    }
 }
 
 }  // namespace

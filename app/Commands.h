@@ -19,6 +19,7 @@ struct RunArgs {
     std::string dataDir;
     std::string contentDir;
     std::vector<std::string> prefs;
+    std::vector<std::string> settings;  ///< "KEY=VALUE" overrides of content/settings.yaml
     std::string dump;
     std::string log;
     std::vector<std::string> screenshots;  ///< "T:FILE.png": the frame at game time T
@@ -28,6 +29,7 @@ struct PlayArgs {
     bool headless = false;
     std::string dataDir;
     std::string contentDir;
+    std::vector<std::string> settings;
     double seconds = 20;
 };
 

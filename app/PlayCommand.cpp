@@ -43,6 +43,7 @@ bool PlayWalkthrough(const std::string& script, const PlayArgs& args, const fs::
     options.contentDir = FindContentDir(args.contentDir);
     options.dataDir = dataDir.string();
     options.console = false;
+    options.settings = args.settings;
     Session session(options);
     std::printf("Walkthrough %s\n", name.c_str());
     Lume::Walkthrough walkthrough(session.World());
@@ -79,12 +80,20 @@ SessionOptions PlayerSession(const PlayArgs& args) {
     SessionOptions options;
     options.contentDir = FindContentDir(args.contentDir);
     options.dataDir = args.dataDir;
+    options.settings = args.settings;
     return options;
+}
+
+// Exit code 2 after printing them when the setting overrides were refused.
+int CheckSettings(const Session& session) {
+    for (const std::string& p : session.SettingProblems()) std::fprintf(stderr, "%s\n", p.c_str());
+    return session.SettingProblems().empty() ? 0 : 2;
 }
 
 // Without walkthroughs: the first scene of the build for the given seconds, its log on the console.
 int PlayFirstScene(const PlayArgs& args) {
     Session session(PlayerSession(args));
+    if (const int code = CheckSettings(session); code != 0) return code;
     engine::World& world = session.World();
     std::string first;
     if (const int code = LoadFirstScene(world, first); code != 0) return code;
@@ -100,6 +109,7 @@ int PlayFirstScene(const PlayArgs& args) {
 // is closed.
 int PlayWindowed(const PlayArgs& args) {
     Session session(PlayerSession(args));
+    if (const int code = CheckSettings(session); code != 0) return code;
     engine::World& world = session.World();
     auto& display = world.Service<engine::Display>();
     std::string error;
@@ -134,6 +144,12 @@ int Play(const PlayArgs& args) {
         std::printf("No display (DISPLAY and WAYLAND_DISPLAY unset or unusable): playing headless.\n");
     }
     try {
+        if (!args.settings.empty()) {
+            // Each walkthrough has a session of its own; refused settings are reported once, up front.
+            SessionOptions options = PlayerSession(args);
+            options.console = false;
+            if (const int code = CheckSettings(Session(options)); code != 0) return code;
+        }
         const std::vector<std::string> scripts = Lume::ListWalkthroughs(FindContentDir(args.contentDir));
         if (scripts.empty()) return PlayFirstScene(args);
         const fs::path dataRoot = engine::ResolveDataDir(args.dataDir);

@@ -79,8 +79,13 @@ int Run(const RunArgs& args) {
     options.fps = args.fps;
     options.seed = args.seed;
     options.logFile = args.log;
+    options.settings = args.settings;
     Session session(options);
     engine::World& world = session.World();
+    if (!session.SettingProblems().empty()) {
+        PrintErrors(session.SettingProblems());
+        return 2;
+    }
 
     if (auto bad = session.ApplyPrefs(args.prefs); !bad.empty()) {
         PrintErrors(bad);

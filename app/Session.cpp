@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/UiInputActions.h"
 #include "game/RegisterGameTypes.h"
 
@@ -59,6 +60,10 @@ Session::Session(const SessionOptions& options) : capture_(std::make_shared<engi
     if (!options.logFile.empty()) sinks_.push_back(std::make_shared<engine::FileLogSink>(options.logFile));
     for (auto& sink : sinks_) engine::Log::AddSink(sink);
     world_ = std::make_unique<engine::World>(world);
+    // The settings come first: services read them when they are created.
+    for (const std::string& setting : options.settings)
+        if (std::string problem = world_->Service<engine::Settings>().ApplyOverride(setting); !problem.empty())
+            settingProblems_.push_back(std::move(problem));
     // Services that must exist before content is read: preferences, the UI's input-script steps, and
     // the audio system, whose loader makes .wav files assets.
     world_->Service<engine::Prefs>();

@@ -24,6 +24,7 @@ struct SessionOptions {
     uint64_t seed = 0;
     std::string logFile;
     bool console = true;
+    std::vector<std::string> settings;  ///< "KEY=VALUE" overrides of the content's settings file
 };
 
 class Session {
@@ -34,11 +35,14 @@ public:
     const std::vector<engine::LogLine>& Log() const { return capture_->lines; }
     /// Applies "KEY=VALUE" preference settings; returns the malformed ones.
     std::vector<std::string> ApplyPrefs(const std::vector<std::string>& settings);
+    /// The setting overrides that were refused (unknown key, no "="), empty when all applied.
+    const std::vector<std::string>& SettingProblems() const { return settingProblems_; }
 
 private:
     std::unique_ptr<engine::World> world_;
     std::shared_ptr<engine::CaptureLogSink> capture_;
     std::vector<std::shared_ptr<engine::LogSink>> sinks_;
+    std::vector<std::string> settingProblems_;
 };
 
 }  // namespace app

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     CLI::App* playCmd = cli.add_subcommand("play", "play the game from its first scene");
     playCmd->add_flag("--headless", play.headless, "never open a window");
     playCmd->add_option("--data-dir", play.dataDir, "persistent data folder");
+    playCmd->add_option("--setting", play.settings,
+                        "KEY=VALUE: a setting of content/settings.yaml for this session (repeatable)");
     playCmd->add_option("--seconds", play.seconds, "how long a headless session plays")->check(CLI::PositiveNumber);
 
     app::RunArgs run;
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
     runCmd->add_option("--seed", run.seed, "seed of the random source");
     runCmd->add_option("--data-dir", run.dataDir, "persistent data folder");
     runCmd->add_option("--pref", run.prefs, "preference KEY=VALUE set before the first frame (repeatable)");
+    runCmd->add_option("--setting", run.settings,
+                       "KEY=VALUE: a setting of content/settings.yaml for this run (repeatable)");
     runCmd->add_option("--dump", run.dump, "write the final state as JSON to this file");
     runCmd->add_option("--log", run.log, "also write the log to this file");
     runCmd->add_option("--screenshot", run.screenshots,

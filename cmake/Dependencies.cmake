@@ -7,6 +7,7 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Bullet REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+find_package(CURL REQUIRED)
 # The window, renderer and sound output (fw_render).
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
@@ -14,6 +15,10 @@ set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED)
 if(FW_TESTS)
   find_package(GTest REQUIRED)
+  # Local HTTP servers on the loopback for the web request tests. The package's compile definitions
+  # (TLS, zlib, brotli support) come with the target: without them the class layouts differ from the
+  # shared library's.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(FW_BENCH)
   find_package(benchmark REQUIRED)
@@ -26,7 +31,7 @@ target_link_libraries(fw_bullet INTERFACE ${BULLET_LIBRARIES})
 
 add_library(fw_deps INTERFACE)
 target_link_libraries(fw_deps INTERFACE fmt::fmt PkgConfig::LIBYAML nlohmann_json::nlohmann_json fw_bullet
-  PkgConfig::STB Threads::Threads)
+  PkgConfig::STB CURL::libcurl Threads::Threads)
 add_library(fw::deps ALIAS fw_deps)
 
 # SDL's OpenGL header declares the core functions only when asked to; Mesa's library provides them.

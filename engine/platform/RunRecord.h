@@ -19,6 +19,7 @@ struct RequestSent {
     double time = 0;
     std::string method;
     std::string url;
+    long status = 0;  ///< HTTP status once answered; 0 while in flight or when no response arrived
 };
 
 struct AddressOpened {

@@ -102,7 +102,7 @@ nlohmann::ordered_json DumpWorld(World& world, const std::vector<LogLine>& log) 
     for (const SoundPlayed& s : record.sounds) audio.push_back({{"time", s.time}, {"clip", s.clip}, {"source", s.source}});
     nlohmann::ordered_json requests = nlohmann::ordered_json::array();
     for (const RequestSent& r : record.requests)
-        requests.push_back({{"time", r.time}, {"method", r.method}, {"url", r.url}});
+        requests.push_back({{"time", r.time}, {"method", r.method}, {"url", r.url}, {"status", r.status}});
     nlohmann::ordered_json opened = nlohmann::ordered_json::array();
     for (const AddressOpened& o : record.opened) opened.push_back({{"time", o.time}, {"url", o.url}});
     const Clock& clock = world.GetClock();

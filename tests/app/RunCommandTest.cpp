@@ -139,6 +139,8 @@ TEST_F(RunCommandTest, BadArgumentsExitTwo) {
         "run " + scene + "--pref =3",
         "run " + scene + "--pref Cash=99999999999",
         "run " + scene + "--bogus",
+        "run " + scene + "--setting net.fixture=/tmp",
+        "run " + scene + "--setting net.fixtures",
         "run --scene Nowhere --data-dir " + DataDir(),
         "run " + scene + "--input " + Program::Fixture("input/Unknown.yaml"),
         "run " + scene + "--input missing.yaml",

@@ -1,6 +1,7 @@
 #include "engine/platform/Screen.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
 
 namespace engine {
 
@@ -24,6 +25,16 @@ void Screen::SetResolution(int width, int height) {
     Screen& screen = Get();
     screen.width_ = width;
     screen.height_ = height;
+}
+
+float Screen::Dpi() {
+    Screen& screen = Get();
+    if (screen.dpi_ < 0) screen.dpi_ = static_cast<float>(Settings::Number("platform.screen.dpi", 0));
+    return screen.dpi_;
+}
+
+void Screen::SetDpi(float dpi) {
+    Get().dpi_ = dpi > 0 ? dpi : 0;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The size of the game's screen in pixels, which cameras take their aspect from and screen-space input
-// is measured in. Headless runs keep the default 1280 x 720; the window sets its own size.
+// is measured in, and its density. Headless runs keep the default 1280 x 720; the window sets its own
+// size.
 #pragma once
 
 #include "engine/core/World.h"
@@ -16,10 +17,14 @@ class Screen : public WorldService {
     static int Height();
     /// Pixels; a size below 1 in either direction is refused with a warning.
     static void SetResolution(int width, int height);
+    /// Dots per inch; 0 when unknown. Headless runs take "platform.screen.dpi", the window its display's.
+    static float Dpi();
+    static void SetDpi(float dpi);
 
   private:
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
+    float dpi_ = -1;  ///< not yet read from the settings
 };
 
 }  // namespace engine

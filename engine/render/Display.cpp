@@ -6,6 +6,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/graphics/GraphicsSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Gl.h"
 #include "engine/render/SceneRenderer.h"
@@ -43,7 +44,13 @@ bool Display::Open(const WindowOptions& options, bool takeInput, std::string& er
         return false;
     }
     takeInput_ = takeInput;
-    if (takeInput_) Screen::SetResolution(window_->Width(), window_->Height());
+    if (takeInput_) {
+        Screen::SetResolution(window_->Width(), window_->Height());
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+        // An offscreen window (tests, screenshots) is no desktop to open addresses on.
+        if (!options.offscreen) Application::SetInteractive(true);
+    }
     return true;
 }
 

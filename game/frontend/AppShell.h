@@ -1,14 +1,10 @@
-// What the front end asks of the device: open an address in the system browser, quit, keep the screen
-// from dimming. Until the platform layer offers these, each call is logged and an opened address goes
-// into the run record, so headless runs and tests see what happened.
+// What the front end asks of the device besides opening addresses (engine::Application): quit, keep the
+// screen from dimming. Until the platform layer offers these, each call is logged, so headless runs and
+// tests see what happened.
 #pragma once
-
-#include <string>
 
 namespace Lume {
 
-/// Only http, https and store links ("market://") are opened; anything else is refused with a warning.
-void OpenAddress(const std::string& url);
 void QuitApplication();
 void KeepScreenAwake();
 

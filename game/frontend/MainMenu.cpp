@@ -6,9 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
 #include "game/core/ButtonSound.h"
-#include "game/frontend/AppShell.h"
 #include "game/frontend/SaveManager.h"
 #include "game/frontend/SceneDataHandler.h"
 #include "game/services/AddsCalling.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int kNewGameBonus = 100;
 constexpr int kTotalLevels = 14;
 constexpr double kLoadingSeconds = 2.5;  // real time
-constexpr const char* kPrivacyPolicyAddress = "https://www.example.org/fernwhist/privacy-policy";
 }  // namespace
 
 void MainMenu::Start() {
@@ -76,20 +76,20 @@ void MainMenu::MoreGames() {
 }
 
 void MainMenu::PrivacyPolicyWithLink() {
-    Lume::OpenAddress(PrivacyPolicyLink);
+    engine::Application::OpenURL(PrivacyPolicyLink);
     GoogleAnalytic("Clicked On Privacy Button In MainMenu");
 }
 
 void MainMenu::RateUsWithLink() {
-    Lume::OpenAddress(RateUsLink);
+    engine::Application::OpenURL(RateUsLink);
 }
 
 void MainMenu::MoreGamesWithLink() {
-    Lume::OpenAddress(MoreGamesLink);
+    engine::Application::OpenURL(MoreGamesLink);
 }
 
 void MainMenu::Open_PrivacyPolicy() {
-    Lume::OpenAddress(kPrivacyPolicyAddress);
+    engine::Application::OpenURL(engine::Settings::String("services.privacyPolicyUrl"));
 }
 
 void MainMenu::ShowAdds() {

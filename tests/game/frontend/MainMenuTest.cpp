@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunRecord.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/TextField.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/SceneDataHandler.h"
@@ -128,6 +129,7 @@ TEST_F(MainMenuTest, CharacterVolumeAndButtonSound) {
 
 TEST_F(MainMenuTest, LinksOpenOnlyWebAndStoreAddressesAndTheButtonsReportTheirClicks) {
     Start();
+    engine::Settings::Set("services.privacyPolicyUrl", "https://www.example.org/privacy-policy");
     M().RateUsWithLink();
     M().MoreGamesWithLink();
     M().Open_PrivacyPolicy();
@@ -138,7 +140,7 @@ TEST_F(MainMenuTest, LinksOpenOnlyWebAndStoreAddressesAndTheButtonsReportTheirCl
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0].url, "market://details?id=org.example.fernwhist");
     EXPECT_EQ(opened[1].url, "https://www.example.org/more");
-    EXPECT_TRUE(opened[2].url.starts_with("https://"));
+    EXPECT_EQ(opened[2].url, "https://www.example.org/privacy-policy");
     EXPECT_TRUE(Contains("Not opening \"ftp://www.example.org/privacy\""));
     for (const char* text : {"Clicked On Privacy Button In MainMenu", "Clicked On RateUs Button In MainMenu",
                              "Clicked On MoreGames Button In MainMenu"})

@@ -34,21 +34,7 @@ std::unique_ptr<StateBehaviour> ReadBehaviour(const Value& v, ReadContext& ctx) 
     }
     std::unique_ptr<StateBehaviour> behaviour(static_cast<StateBehaviour*>(type->CreateAsset().release()));
     behaviour->SetName(type->Name());
-    bool ok = true;
-    for (const auto& [key, value] : v.Entries()) {
-        if (key == "type") continue;
-        auto [owner, field] = type->FindField(key);
-        if (!field) {
-            ctx.Error(value, fmt::format("{} has no field \"{}\"", type->Name(), key));
-            ok = false;
-        } else if (field->runtime) {
-            ctx.Error(value, fmt::format("{}.{} is run-time state and cannot be set", type->Name(), key));
-            ok = false;
-        } else {
-            ok = field->set(owner->FromObject(behaviour.get()), value, ctx) && ok;
-        }
-    }
-    if (!ok) return nullptr;
+    if (!type->ReadFields(behaviour.get(), v, ctx, "type")) return nullptr;
     return behaviour;
 }
 

@@ -200,25 +200,7 @@ bool ReadRecordFields(const TypeInfo* type, void* self, const Value& v, ReadCont
         ctx.Error(v, "record type is not registered");
         return false;
     }
-    if (v.IsNull()) return true;
-    if (!v.IsMap()) {
-        ctx.Error(v, fmt::format("expected the fields of {} as a map", type->Name()));
-        return false;
-    }
-    bool ok = true;
-    for (const auto& [key, value] : v.Entries()) {
-        auto [owner, field] = type->FindField(key);
-        if (!field) {
-            ctx.Error(value, fmt::format("{} has no field \"{}\"", type->Name(), key));
-            ok = false;
-        } else if (field->runtime) {
-            ctx.Error(value, fmt::format("{}.{} is run-time state and cannot be set", type->Name(), key));
-            ok = false;
-        } else {
-            ok = field->set(self, value, ctx) && ok;
-        }
-    }
-    return ok;
+    return type->ReadRecordFields(self, v, ctx);
 }
 
 Value FieldCodec<Quaternion>::Write(const Quaternion& q) {

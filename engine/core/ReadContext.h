@@ -36,6 +36,10 @@ public:
     /// subtree onto the copies.
     virtual Object* MapLiveObject(const Object* object) { return const_cast<Object*>(object); }
 
+    /// Called before each field of a map is read (TypeInfo::ReadFields); a reader whose values come from
+    /// several files switches to the field's file here.
+    virtual void BeginField(std::string_view /*name*/) {}
+
     /// Records a problem at a value's line, prefixed with the field being read.
     void Error(const Value& at, std::string_view message);
     bool HasErrors() const { return !problems.empty(); }

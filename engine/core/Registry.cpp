@@ -1,6 +1,9 @@
 #include "engine/core/Registry.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Component.h"
+#include "engine/core/ReadContext.h"
 
 namespace engine {
 
@@ -85,6 +88,51 @@ const int64_t* TypeInfo::EnumValue(std::string_view name) const {
     for (const auto& [n, v] : enumValues_)
         if (n == name) return &v;
     return nullptr;
+}
+
+std::pair<const TypeInfo*, const FieldInfo*> TypeInfo::SettableField(std::string_view name, const Value& at,
+                                                                     ReadContext& ctx) const {
+    auto found = FindField(name);
+    if (!found.second) {
+        ctx.Error(at, fmt::format("{} has no field \"{}\"", name_, name));
+        return {nullptr, nullptr};
+    }
+    if (found.second->runtime) {
+        ctx.Error(at, fmt::format("{}.{} is run-time state and cannot be set", name_, name));
+        return {nullptr, nullptr};
+    }
+    return found;
+}
+
+bool TypeInfo::ReadEachField(const Value& fields, ReadContext& ctx, std::string_view skip, std::string_view where,
+                             const std::function<void*(const TypeInfo&)>& self) const {
+    if (fields.IsNull()) return true;
+    if (!fields.IsMap()) {
+        ctx.Error(fields, fmt::format("expected the fields of {} as a map", name_));
+        return false;
+    }
+    const std::string outer = ctx.where;
+    bool ok = true;
+    for (const auto& [key, value] : fields.Entries()) {
+        if (!skip.empty() && key == skip) continue;
+        ctx.BeginField(key);
+        if (!where.empty()) ctx.where = fmt::format("{}.{}", where, key);
+        auto [owner, field] = SettableField(key, value, ctx);
+        void* target = field ? self(*owner) : nullptr;
+        ok = target && field->set(target, value, ctx) && ok;
+    }
+    ctx.where = outer;
+    return ok;
+}
+
+// Each type in the chain sets its fields through its own view of the object (bases may sit at an offset).
+bool TypeInfo::ReadFields(Object* object, const Value& fields, ReadContext& ctx, std::string_view skip,
+                          std::string_view where) const {
+    return ReadEachField(fields, ctx, skip, where, [object](const TypeInfo& owner) { return owner.FromObject(object); });
+}
+
+bool TypeInfo::ReadRecordFields(void* record, const Value& fields, ReadContext& ctx) const {
+    return ReadEachField(fields, ctx, {}, {}, [record](const TypeInfo&) { return record; });
 }
 
 Value TypeInfo::WriteFields(const void* self) const {

@@ -85,12 +85,28 @@ public:
     const std::string* EnumName(int64_t value) const;
     const int64_t* EnumValue(std::string_view name) const;
 
+    /// The field `name` (a base type's included) as data files may set it; {nullptr, nullptr} after
+    /// reporting at `at` why not: there is no such field, or it is run-time state.
+    std::pair<const TypeInfo*, const FieldInfo*> SettableField(std::string_view name, const Value& at,
+                                                               ReadContext& ctx) const;
+    /// Reads a map of field values into an object of this type or of a derived one: the one reader of
+    /// every data file's fields (scenes, templates and their overrides, data assets, state behaviours).
+    /// The key `skip` is the caller's ("type"); a `where` prefix ("Player: RigidBody") names each field
+    /// in problems ("Player: RigidBody.mass"). False when any field was refused.
+    bool ReadFields(Object* object, const Value& fields, ReadContext& ctx, std::string_view skip = {},
+                    std::string_view where = {}) const;
+    /// The same for a record instance (a record field's value).
+    bool ReadRecordFields(void* record, const Value& fields, ReadContext& ctx) const;
+
     /// The field values of a record instance, in order.
     Value WriteFields(const void* self) const;
     /// Every field value of a component or asset of this type (or a derived one), base fields first.
     Value WriteObjectFields(Object* object) const;
 
 private:
+    bool ReadEachField(const Value& fields, ReadContext& ctx, std::string_view skip, std::string_view where,
+                       const std::function<void*(const TypeInfo&)>& self) const;
+
     template <class T>
     friend class TypeBuilder;
     template <class E>

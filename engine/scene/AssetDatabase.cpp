@@ -120,15 +120,7 @@ std::unique_ptr<Asset> AssetDatabase::LoadYaml(const std::string& path, const st
     asset->SetName(fs::path(path).filename().string());
     asset->SetAssetPath(path);
     AssetReadContext ctx(*this);
-    for (const auto& [key, value] : root.Entries()) {
-        if (key == "type") continue;
-        ctx.where = fmt::format("{}.{}", type->Name(), key);
-        auto [owner, field] = type->FindField(key);
-        if (!field) ctx.Error(value, fmt::format("{} has no field \"{}\"", type->Name(), key));
-        else if (field->runtime) ctx.Error(value, fmt::format("{} is run-time state and cannot be set", key));
-        else field->set(owner->FromObject(asset), value, ctx);
-    }
-    ctx.where.clear();
+    type->ReadFields(asset, root, ctx, "type", type->Name());
     std::string rejected;
     if (!ctx.HasErrors() && !asset->Loaded(rejected)) ctx.Error(root, rejected);
     if (ctx.HasErrors()) {

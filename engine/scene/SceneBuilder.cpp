@@ -81,22 +81,18 @@ GameObject* SceneBuilder::CreateOne(const Planned& planned) {
 void SceneBuilder::ApplyFields() {
     for (const PendingFields& p : pending_) {
         const TypeInfo* type = p.description->type;
-        for (const auto& [name, value] : p.description->fields.Entries()) {
-            EnterScope(p.description->ScopeOf(name));
-            where = fmt::format("{}: {}.{}", p.object->Path(), type->Name(), name);
-            auto [owner, field] = type->FindField(name);
-            if (!field) {
-                Error(value, fmt::format("{} has no field \"{}\"", type->Name(), name));
-            } else if (field->runtime) {
-                Error(value, fmt::format("{} is run-time state and cannot be set in a scene file", name));
-            } else if (void* self = owner->FromObject(p.component)) {
-                field->set(self, value, *this);
-            }
-        }
+        reading_ = p.description;
+        type->ReadFields(p.component, p.description->fields, *this, {},
+                         fmt::format("{}: {}", p.object->Path(), type->Name()));
     }
-    where.clear();
+    reading_ = nullptr;
     EnterScope(0);
     pending_.clear();
+}
+
+// An override's value resolves in the placing file, the rest of the component's in its own.
+void SceneBuilder::BeginField(std::string_view name) {
+    if (reading_) EnterScope(reading_->ScopeOf(name));
 }
 
 std::vector<std::string> SceneBuilder::Errors() const {

@@ -41,6 +41,7 @@ public:
     std::vector<std::string> Errors() const;
 
     GameObject* ResolveObject(const Value& at, std::string_view path) override;
+    void BeginField(std::string_view name) override;
     Asset* ResolveAsset(const Value& at, std::string_view path) override;
 
 private:
@@ -75,6 +76,7 @@ private:
     std::vector<Scope> scopes_;
     std::vector<std::vector<std::string>> placedAt_;  ///< PlacedAt of each scope
     int scope_ = 0;  ///< where the value being read was written
+    const ComponentDescription* reading_ = nullptr;  ///< whose fields ApplyFields is reading
     std::map<std::pair<int, std::string>, Bound> ids_;
     std::vector<PendingFields> pending_;
 };

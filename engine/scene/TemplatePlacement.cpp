@@ -212,27 +212,21 @@ private:
             return;
         }
         ComponentDescription& component = *matches.front();
-        const std::string declared =
-            fmt::format("template {}, {}:{}", templateName, d_.scopes[component.scope].file, component.line);
+        ctx_.where = fmt::format("override \"{}\" (template {}, {}:{})", path, templateName,
+                                 d_.scopes[component.scope].file, component.line);
+        ctx_.file = entry.scope == 0 ? std::string() : d_.scopes[entry.scope].file;
+        ctx_.placedAt = PlacedAt(d_.scopes, entry.scope);
         for (const auto& [field, value] : fields.Entries()) {
             if (field == "enabled") {
-                ctx_.where = what;
                 ReadBool(component.enabled, value, ctx_);
-                ctx_.where.clear();
-                continue;
-            }
-            auto [owner, info] = component.type->FindField(field);
-            if (!info) {
-                Report(entry.scope, value.line,
-                       fmt::format("{}: {} has no field \"{}\" ({})", what, component.type->Name(), field, declared));
-            } else if (info->runtime) {
-                Report(entry.scope, value.line,
-                       fmt::format("{}: {} is run-time state and cannot be set in a scene file", what, field));
-            } else {
+            } else if (component.type->SettableField(field, value, ctx_).second) {
                 component.fields.Set(field, value);
                 component.fieldScopes[field] = entry.scope;
             }
         }
+        ctx_.where.clear();
+        ctx_.file.clear();
+        ctx_.placedAt.clear();
     }
 
     SceneDescription& d_;

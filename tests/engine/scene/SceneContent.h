@@ -1,5 +1,6 @@
-// A small content folder for scene tests: a build list with two scenes and a layer, and three cards
-// (two good ones that refer to each other, one that refuses to load, one that refers to itself).
+// A small content folder for scene tests: a build list with two scenes and a layer, and cards (two good
+// ones that refer to each other, one that refuses to load, one that refers to itself, one with a field
+// its type does not have).
 #pragma once
 
 #include "tests/TestSupport.h"
@@ -14,6 +15,7 @@ class SceneContent : public TempContent {
         Write("assets/cards/king.yaml", "type: Test.Card\ntitle: King\nvalue: 10\n");
         Write("assets/cards/bad.yaml", "type: Test.Card\ntitle: Bad\nvalue: -1\n");
         Write("assets/cards/loop.yaml", "type: Test.Card\nnext: {asset: cards/loop}\n");
+        Write("assets/cards/odd.yaml", "type: Test.Card\ncolour: red\n");
     }
 };
 

@@ -180,6 +180,18 @@ objects:
     id: twin
 )",
      {{5, "duplicate id \"twin\""}}},
+    {"UnknownFieldsInAssetsAndRecordsAreWordedAlike",
+     R"(scene: T
+objects:
+  - name: A
+    components:
+      - type: Test.Probe
+        card: {asset: cards/odd}
+      - type: CutsceneDirector
+        bindings: [{stream: Self, targt: null}]
+)",
+     {{6, "odd.yaml:2: Test.Card.colour: Test.Card has no field \"colour\""},
+      {8, "A: CutsceneDirector.bindings: CutsceneBinding has no field \"targt\""}}},
     {"RuntimeFieldSetInFile",
      R"(scene: T
 objects:
@@ -188,7 +200,7 @@ objects:
       - type: Test.Probe
         pings: 3
 )",
-     {{6, "pings is run-time state"}}},
+     {{6, "A: Test.Probe.pings: Test.Probe.pings is run-time state and cannot be set"}}},
     {"UnknownLayer",
      R"(scene: T
 objects:

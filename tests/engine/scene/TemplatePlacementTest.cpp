@@ -268,7 +268,7 @@ objects:
       {"Placing.yaml", 6, "unknown component type \"Test.Nothing\""},
       {"Placing.yaml", 7, "Lamp in template Lamp (", "Lamp.yaml:3) has no Camera component"},
       {"Placing.yaml", 8, "has no object \"Bulb/\""},
-      {"Placing.yaml", 13, "Test.Probe has no field \"cuont\" (template Lamp, ", "Lamp.yaml:8)"},
+      {"Placing.yaml", 13, "override \".\" (template Lamp, ", "Lamp.yaml:8): Test.Probe has no field \"cuont\""},
       {"Placing.yaml", 14, "pings is run-time state"},
       {"Placing.yaml", 16, "Twin.yaml:3) has 2 Test.Probe components; an override cannot choose"}}},
     {"MisplacedKeys",

@@ -1,5 +1,6 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/CameraSystem.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
 namespace engine {
@@ -36,11 +38,15 @@ void VirtualCamera::Register(Registry& r) {
         .Field("priority", &VirtualCamera::priority)
         .Field("follow", &VirtualCamera::follow)
         .Field("lookAt", &VirtualCamera::lookAt)
+        .Field("aimOffset", &VirtualCamera::aimOffset)
         .Field("fieldOfView", &VirtualCamera::fieldOfView)
         .Field("followOffset", &VirtualCamera::followOffset)
         .Field("followSpace", &VirtualCamera::followSpace)
         .Field("positionDamping", &VirtualCamera::positionDamping)
-        .Field("aimDamping", &VirtualCamera::aimDamping);
+        .Field("aimDamping", &VirtualCamera::aimDamping)
+        .Field("avoidObstacles", &VirtualCamera::avoidObstacles)
+        .Field("obstacleRadius", &VirtualCamera::obstacleRadius)
+        .Field("obstacleLayers", &VirtualCamera::obstacleLayers);
 }
 
 void VirtualCamera::Awake() {
@@ -70,11 +76,12 @@ void VirtualCamera::UpdateCamera(float deltaTime) {
             followSpace == FollowSpace::Target ? target->Rotation() * followOffset : followOffset;
         const Vector3 goal = target->Position() + offset;
         position = snap_ ? goal : LerpUnclamped(position, goal, DampFraction(positionDamping, deltaTime));
+        if (avoidObstacles) position = Unobstructed(lookAt ? AimPoint() : target->Position(), position);
     }
     Quaternion rotation = self->Rotation();
     Quaternion aim = rotation;
-    if (const Transform* target = lookAt.Get()) {
-        const Vector3 direction = target->Position() - position;
+    if (lookAt) {
+        const Vector3 direction = AimPoint() - position;
         if (direction.SqrMagnitude() > 0) aim = Quaternion::LookRotation(direction);
     } else if (const Transform* leader = follow.Get(); leader && followSpace == FollowSpace::Target) {
         aim = leader->Rotation();
@@ -82,6 +89,23 @@ void VirtualCamera::UpdateCamera(float deltaTime) {
     rotation = snap_ ? aim : Slerp(rotation, aim, DampFraction(aimDamping, deltaTime));
     self->SetPositionAndRotation(position, rotation);
     snap_ = false;
+}
+
+// Triggers are not in the way; the swept sphere passes over whatever it starts inside (the follow target's
+// own body).
+Vector3 VirtualCamera::Unobstructed(Vector3 from, Vector3 position) const {
+    const Vector3 way = position - from;
+    const float length = way.Magnitude();
+    const float radius = std::max(0.01f, obstacleRadius);
+    if (length <= 1e-4f) return position;
+    const auto hit =
+        Physics::SphereCast(from, radius, way / length, length, obstacleLayers, QueryTriggers::Ignore);
+    return hit ? from + way * (hit->distance / length) : position;
+}
+
+Vector3 VirtualCamera::AimPoint() const {
+    const Transform* target = lookAt.Get();
+    return target->Position() + target->Rotation() * aimOffset;
 }
 
 CameraPose VirtualCamera::Pose() const {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "tests/engine/camera/CameraRigTest.h"
 #include "tests/engine/math/MathExpect.h"
 
@@ -78,6 +80,47 @@ TEST_F(VirtualCameraTest, DampingSnapsOnTheFirstUpdateThenLags) {
     vcam->gameObject()->SetActive(true);
     Frames(1);
     EXPECT_TRUE(Near(Self()->Position(), {3, 0, 0})) << "enabling again snaps";
+}
+
+// The aim point turns with the look-at target: a close-up aims at the face, not at the feet.
+TEST_F(VirtualCameraTest, AimOffsetIsInTheLookAtTargetsAxes) {
+    vcam->lookAt = target;
+    vcam->aimOffset = {0, 1, 1};  // target faces +x: one up and one along +x
+    Frames(1);
+    EXPECT_TRUE(Near(Self()->Forward(), engine::Vector3{3, 0, 0}.Normalized(), 1e-5f));
+}
+
+// The camera stands before the first collider between what it frames and where it would be; colliders
+// beside the way, trigger zones and layers it does not see (the follow target's own body) do not move it.
+TEST_F(VirtualCameraTest, AvoidingObstaclesItStandsBeforeTheWall) {
+    const auto box = [](const char* name, Vector3 at, bool trigger) {  // a unit cube
+        engine::GameObject* o = engine::GameObject::Create(name);
+        o->transform()->SetPosition(at);
+        o->AddComponent<engine::BoxCollider>()->isTrigger = trigger;
+        return o;
+    };
+    target->gameObject()->SetLayer(8);  // the player's own body, on a layer the camera does not see
+    target->gameObject()->AddComponent<engine::CapsuleCollider>();
+    vcam->avoidObstacles = true;
+    vcam->obstacleLayers = engine::LayerMask{~(1u << 8)};
+    vcam->obstacleRadius = 0.2f;
+    struct Case {
+        const char* name;
+        Vector3 wallAt;
+        bool trigger;
+        float x;  ///< where the camera ends up along x (it would be at -1)
+    };
+    for (const Case& c :
+         {Case{"wall between", {0, 0, 0}, false, 0.5f + 0.2f}, Case{"wall beside", {0, 0, 3}, false, -1},
+          Case{"trigger zone between", {0, 0, 0}, true, -1}}) {
+        engine::GameObject* wall = box("Wall", c.wallAt, c.trigger);
+        vcam->gameObject()->SetActive(false);
+        vcam->gameObject()->SetActive(true);
+        Frames(1);
+        EXPECT_NEAR(Self()->Position().x, c.x, 1e-3f) << c.name;
+        EXPECT_NEAR(Self()->Position().y, (1 - c.x) / 2, 1e-3f) << c.name << ": on the way there";
+        engine::Object::DestroyImmediate(wall);
+    }
 }
 
 }  // namespace

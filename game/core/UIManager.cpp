@@ -71,6 +71,8 @@ void UIManager::Init() {
     gameManager = GameManager::Instance();
     if (ControlsGroup) ControlsGroup->alpha = 0;
     if (ActionButton) ActionButton->gameObject()->SetActive(false);
+    // The info button opens the hint; until a level gives one there is nothing to open.
+    if (InfoButton && (!HintTxt || HintTxt->text.empty())) InfoButton->gameObject()->SetActive(false);
     DataHandler = SceneDataHandler::Instance();
 }
 
@@ -181,8 +183,13 @@ void UIManager::ChangeToDriveMode(bool isDrive) {
     for (const auto& control : CarControls) Show(control, isDrive);
 }
 
+// An empty hint leaves the info button hidden and the panel closed: there is nothing to show.
 void UIManager::ChangeHint(std::string str) {
     if (InfoButton) InfoButton->gameObject()->SetActive(false);
+    if (engine::SpokenText(str).empty()) {
+        if (HintTxt) HintTxt->text.clear();
+        return;
+    }
     engine::Narration::Say(engine::NarrationVoices::kNarrator, str);
     if (HintTxt) HintTxt->text = std::move(str);
     if (HintPanel) engine::Tween::Restart(*HintPanel->gameObject(), "Open");

@@ -10,6 +10,7 @@
 #include "engine/platform/RunRecord.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UIGroup.h"
 #include "game/core/GameManager.h"
@@ -143,6 +144,7 @@ TEST_F(UIManagerTest, AFaderWithoutGroupsSkipsThem) {
 }
 
 TEST_F(UIManagerTest, CameraFocusKeepsThePauseInfoAndSkipButtonsOnTheEnvironmentsPanelThenPutsThemBack) {
+    Hud().InfoButton->gameObject()->SetActive(true);  // shown once a level has given a hint
     GameObject* keep = GameObject::Create("Keep");
     auto* front = GameObject::Create("Front")->AddComponent<Lume::InstanceManager>();
     front->Controls = keep;
@@ -306,6 +308,16 @@ TEST_F(UIManagerTest, ChangeHintHidesTheInfoButtonSetsTheTextAndOpensThePanel) {
     EXPECT_LT(half, 1);
     World().RunSeconds(0.3);
     EXPECT_EQ(GameObject::Find("HUD/Hint")->transform()->LocalScale().x, 1);
+}
+
+// The info button reopens the hint, so it is there only once there is a hint to reopen.
+TEST_F(UIManagerTest, WithoutAHintTheInfoButtonIsHiddenAndAnEmptyHintOpensNothing) {
+    EXPECT_FALSE(Shown("HUD/Controls/Info"));
+    Hud().ChangeHint("   ");
+    World().RunFrames(1);
+    EXPECT_FALSE(GameObject::Find("HUD/Hint")->GetComponent<engine::Tween>()->IsPlaying()) << "not opened";
+    EXPECT_FALSE(Shown("HUD/Controls/Info"));
+    EXPECT_EQ(Hud().HintTxt->text, "");
 }
 
 TEST_F(UIManagerTest, DriveModeSwapsTheControlSetsAndTheRigFollowsInputRigState) {

@@ -27,6 +27,7 @@ struct RunArgs {
 
 struct PlayArgs {
     bool headless = false;
+    std::string scene;  ///< a scene of the build list to start in, instead of the first
     std::string dataDir;
     std::string contentDir;
     std::vector<std::string> settings;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +33,13 @@ void PrintEvent(const Lume::MissionEvent& e) {
                 e.cash);
 }
 
+// The problems of the last scene that failed to load, which leave the game without that scene.
+int PrintLoadErrors(engine::World& world, const char* indent) {
+    const std::vector<std::string>& errors = world.Service<engine::SceneManager>().LoadErrors();
+    for (const std::string& e : errors) std::printf("%sscene error: %s\n", indent, e.c_str());
+    return static_cast<int>(errors.size());
+}
+
 // One walkthrough from a first start, in a data folder of its own below the chosen one (which keeps the
 // player's own progress out of it); true when every step ran.
 bool PlayWalkthrough(const std::string& script, const PlayArgs& args, const fs::path& dataRoot) {
@@ -54,21 +62,29 @@ bool PlayWalkthrough(const std::string& script, const PlayArgs& args, const fs::
     }
     for (const Lume::MissionEvent& e : walkthrough.Flow()) PrintEvent(e);
     for (const std::string& p : problems) std::printf("  problem: %s\n", p.c_str());
+    const bool loaded = PrintLoadErrors(session.World(), "  ") == 0;
     std::printf("  end at %.1f s: level %d, unlocked %d, cash $%d\n", session.World().GetClock().gameTime,
                 engine::Prefs::GetInt("Activity"), engine::Prefs::GetInt("UnlockLevel"),
                 engine::Prefs::GetInt("Cash"));
-    return problems.empty();
+    return problems.empty() && loaded;
 }
 
-// Loads the build's first scene and names it in `first`; an exit code other than 0 when it cannot.
-int LoadFirstScene(engine::World& world, std::string& first) {
+// Loads the scene to start in (the chosen one, else the build's first) and names it in `first`; an exit
+// code other than 0 when it cannot. A scene that is there but broken leaves its errors in LoadErrors.
+int LoadStartScene(engine::World& world, const std::string& chosen, std::string& first) {
     engine::SceneManager& scenes = world.Service<engine::SceneManager>();
-    if (!scenes.Build().errors.empty() || scenes.Build().scenes.empty()) {
+    const std::vector<std::string>& build = scenes.Build().scenes;
+    if (!scenes.Build().errors.empty() || build.empty()) {
         for (const std::string& e : scenes.Build().errors) std::fprintf(stderr, "%s\n", e.c_str());
         std::fprintf(stderr, "fernwhist play: the build list has no scenes\n");
         return 2;
     }
-    first = scenes.Build().scenes.front();
+    if (!chosen.empty() && std::find(build.begin(), build.end(), chosen) == build.end()) {
+        std::fprintf(stderr, "fernwhist play: --scene %s is not in the build list (content/build.yaml)\n",
+                     chosen.c_str());
+        return 2;
+    }
+    first = chosen.empty() ? build.front() : chosen;
     if (auto errors = scenes.LoadNow(first); !errors.empty()) {
         for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
         return 2;
@@ -90,19 +106,19 @@ int CheckSettings(const Session& session) {
     return session.SettingProblems().empty() ? 0 : 2;
 }
 
-// Without walkthroughs: the first scene of the build for the given seconds, its log on the console.
-int PlayFirstScene(const PlayArgs& args) {
+// Without walkthroughs: the start scene for the given seconds, its log on the console.
+int PlayStartScene(const PlayArgs& args) {
     Session session(PlayerSession(args));
     if (const int code = CheckSettings(session); code != 0) return code;
     engine::World& world = session.World();
     std::string first;
-    if (const int code = LoadFirstScene(world, first); code != 0) return code;
+    if (const int code = LoadStartScene(world, args.scene, first); code != 0) return code;
     std::printf("Playing %s headless for %.0f s\n", first.c_str(), args.seconds);
     const auto frames = static_cast<int64_t>(std::llround(args.seconds * world.Options().fps));
     for (int64_t i = 0; i < frames; ++i) world.Frame();
     std::printf("Played %lld frames; data in %s\n", static_cast<long long>(frames),
                 world.Options().dataDir.c_str());
-    return 0;
+    return PrintLoadErrors(world, "") == 0 ? 0 : 2;
 }
 
 // In a window, with sound where a sound device opens: the game from its first scene until the window
@@ -121,10 +137,12 @@ int PlayWindowed(const PlayArgs& args) {
         world.Service<engine::AudioSystem>().SetBackend(std::move(sound));
     else
         std::fprintf(stderr, "fernwhist play: no sound (%s)\n", error.c_str());
+    // A broken start scene is shown in the window (its errors over an empty view) as well as printed.
     std::string first;
-    if (const int code = LoadFirstScene(world, first); code != 0) return code;
+    const int code = LoadStartScene(world, args.scene, first);
+    if (code != 0 && world.Service<engine::SceneManager>().LoadErrors().empty()) return code;
     engine::RunWindowedFrames(world, display);
-    return 0;
+    return code;
 }
 
 }  // namespace
@@ -151,7 +169,7 @@ int Play(const PlayArgs& args) {
             if (const int code = CheckSettings(Session(options)); code != 0) return code;
         }
         const std::vector<std::string> scripts = Lume::ListWalkthroughs(FindContentDir(args.contentDir));
-        if (scripts.empty()) return PlayFirstScene(args);
+        if (scripts.empty() || !args.scene.empty()) return PlayStartScene(args);
         const fs::path dataRoot = engine::ResolveDataDir(args.dataDir);
         int failed = 0;
         for (const std::string& script : scripts)

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     playCmd->add_option("--data-dir", play.dataDir, "persistent data folder");
     playCmd->add_option("--setting", play.settings,
                         "KEY=VALUE: a setting of content/settings.yaml for this session (repeatable)");
+    playCmd->add_option("--scene", play.scene, "start in this scene of the build list (headless: no walkthroughs)");
     playCmd->add_option("--seconds", play.seconds, "how long a headless session plays")->check(CLI::PositiveNumber);
 
     app::RunArgs run;

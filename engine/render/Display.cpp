@@ -13,6 +13,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -85,8 +86,11 @@ void Display::Render() {
     const int width = window_->Width();
     const int height = window_->Height();
     scene_->Draw(world_.FindService<GraphicsSystem>(), Camera::Main(), width, height);
-    if (const UiSystem* ui = world_.FindService<UiSystem>())
-        ui_->Draw(*ui, Screen::Width(), Screen::Height());
+    // A scene that failed to load leaves the problems on screen rather than an empty view.
+    const SceneManager* scenes = world_.FindService<SceneManager>();
+    static const std::vector<std::string> kNone;
+    ui_->Draw(world_.FindService<UiSystem>(), Screen::Width(), Screen::Height(),
+              scenes ? scenes->LoadErrors() : kNone);
     for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError())
         if (std::find(glErrors_.begin(), glErrors_.end(), code) == glErrors_.end()) glErrors_.push_back(code);
     const double now = world_.GetClock().gameTime;

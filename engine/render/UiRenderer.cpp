@@ -32,6 +32,9 @@ constexpr float kDisabledShade = 0.6f;
 constexpr Color kTrack{0.2f, 0.2f, 0.25f, 0.6f};
 constexpr Color kTrackFill{0.35f, 0.7f, 1.0f, 1};
 constexpr Color kTestButton{0.15f, 0.15f, 0.18f, 0.85f};
+constexpr Color kMessageBand{0.35f, 0.05f, 0.05f, 0.9f};
+constexpr Color kMessageText{1, 0.95f, 0.9f, 1};
+constexpr int kMessagePixels = 18;
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -294,14 +297,38 @@ void UiRenderer::Flush(int width, int height) {
     mesh_ = {};
 }
 
-void UiRenderer::Draw(const UiSystem& ui, int width, int height) {
+void UiRenderer::Draw(const UiSystem* ui, int width, int height, const std::vector<std::string>& messages) {
     if (!program_.Valid()) return;
-    std::vector<UILayer*> canvases = ui.CanvasesTopFirst();
+    std::vector<UILayer*> canvases = ui ? ui->CanvasesTopFirst() : std::vector<UILayer*>{};
     std::reverse(canvases.begin(), canvases.end());
     for (const UILayer* canvas : canvases)
         if (!canvas->transform()->Parent()) Walk(*canvas->transform(), UIGroupEffect{});
     DrawTestButtons();
+    DrawMessages(messages, width, height);
     Flush(width, height);
+}
+
+// A dark band from the top of the window with one line per message, long ones broken to the width.
+void UiRenderer::DrawMessages(const std::vector<std::string>& messages, int width, int height) {
+    if (messages.empty()) return;
+    const FontCache::Baked font = fonts_.Get(nullptr, kMessagePixels);
+    if (!font.atlas) return;
+    const FontAtlas& atlas = *font.atlas;
+    const float margin = 12;
+    std::vector<FontAtlas::Line> lines;
+    for (const std::string& m : messages)
+        for (const FontAtlas::Line& line : atlas.BreakLines(m, static_cast<float>(width) - 2 * margin))
+            lines.push_back(line);
+    const float top = static_cast<float>(height);
+    const float bottom = std::max(0.0f, top - 2 * margin - atlas.LineHeight() * static_cast<float>(lines.size()));
+    AddRect(textures_.White(), 0, bottom, static_cast<float>(width), top, {0, 0}, {1, 1}, kMessageBand);
+    float baseline = top - margin - atlas.Ascent();
+    for (const FontAtlas::Line& line : lines) {
+        for (const FontAtlas::Quad& q : atlas.LayOutLine(line.text, {margin, std::round(baseline)}))
+            AddRect(font.texture, q.screen.XMin(), q.screen.YMin(), q.screen.XMax(), q.screen.YMax(), q.uvMin,
+                    q.uvMax, kMessageText);
+        baseline -= atlas.LineHeight();
+    }
 }
 
 }  // namespace engine

@@ -30,7 +30,8 @@ class UiRenderer {
   public:
     UiRenderer(TextureCache& textures, std::string assetsDir, std::string& error);
 
-    void Draw(const UiSystem& ui, int width, int height);
+    /// The UI, then `messages` (problems the player should see instead of an empty screen) over it.
+    void Draw(const UiSystem* ui, int width, int height, const std::vector<std::string>& messages = {});
 
   private:
     /// A run of quads of one texture in the frame's mesh.
@@ -43,6 +44,7 @@ class UiRenderer {
     void DrawText(const TextField& field, const Transform& transform, float alpha);
     void DrawSlider(const Slider& slider, const Transform& transform, float alpha);
     void DrawTestButtons();
+    void DrawMessages(const std::vector<std::string>& messages, int width, int height);
     /// A quad from four corners (bottom left, top left, top right, bottom right) and their uvs.
     void AddQuad(GLuint texture, const Vector3 (&corners)[4], Vector2 uvMin, Vector2 uvMax, Color color);
     void AddRect(GLuint texture, float xMin, float yMin, float xMax, float yMax, Vector2 uvMin, Vector2 uvMax,

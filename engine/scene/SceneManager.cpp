@@ -148,6 +148,7 @@ void SceneManager::Fail(Load& load, std::vector<std::string> errors) {
     if (load.scene) world_.UnloadScene(load.scene);
     load.scene = nullptr;
     load.op->error = joined.empty() ? "scene load failed" : joined;
+    loadErrors_ = errors.empty() ? std::vector<std::string>{load.op->error} : std::move(errors);
     load.op->isDone = true;
     load.finished = true;
 }
@@ -191,6 +192,7 @@ void SceneManager::Activate(Load& load) {
         for (Scene* s : old) world_.UnloadScene(s);
     }
     load.scene->SetLoaded(true);
+    if (load.mode == LoadSceneMode::Single) loadErrors_.clear();
     if (load.mode == LoadSceneMode::Single || !world_.ActiveScene()) world_.SetActiveScene(load.scene);
     std::vector<GameObject*> roots = load.builder->Roots();
     world_.GetLifecycle().MakeLive(roots);

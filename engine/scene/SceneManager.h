@@ -53,6 +53,9 @@ public:
     int AddSceneLoaded(std::function<void(Scene*, LoadSceneMode)> listener);
     void RemoveSceneLoaded(int id);
 
+    /// The errors of the last load that failed, until a scene loads in its place; a window shows them.
+    const std::vector<std::string>& LoadErrors() const { return loadErrors_; }
+
     /// The file of a scene name or path, or empty with `error` set.
     std::string ResolveFile(std::string_view nameOrPath, std::string& name, int& buildIndex, std::string& error);
 
@@ -67,6 +70,7 @@ private:
     bool buildRead_ = false;
     BuildList build_;
     std::vector<std::unique_ptr<Load>> loads_;
+    std::vector<std::string> loadErrors_;
     std::vector<std::pair<int, std::function<void(Scene*, LoadSceneMode)>>> listeners_;
     int nextListener_ = 1;
 };

@@ -22,4 +22,24 @@ TEST(PlayCommand, HeadlessPlayPrintsEachWalkthroughsMissionFlow) {
     EXPECT_TRUE(std::filesystem::exists(program.Path("data/walkthroughs/1_first_start/prefs")));
 }
 
+// `play --scene` starts in any scene of the build; a scene that is not there, or one that cannot load
+// (at the start or later, like an environment), is an error that names the file instead of an empty level.
+TEST(PlayCommand, HeadlessPlayOfOneSceneReportsWhatCannotLoad) {
+    test::Program program;
+    const std::string broken = "--content " + test::Program::Fixture("broken") + " play --headless --seconds 1";
+    auto r = program.Run(broken + " --scene Good");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Playing Good headless"), std::string::npos) << r.out;
+    r = program.Run(broken + " --scene Bad");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--scene Bad is not in the build list"), std::string::npos) << r.err;
+    r = program.Run(broken + " --scene Missing");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("Missing"), std::string::npos) << r.err;
+    r = program.Run("--content " + test::Program::Fixture("environment") + " play --headless --seconds 2 --scene Start");
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_NE(r.out.find("scene error: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Rooms.yaml:5"), std::string::npos) << r.out;
+}
+
 }  // namespace

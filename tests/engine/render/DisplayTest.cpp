@@ -11,6 +11,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/TestSupport.h"
 #include "tests/engine/render/OffscreenDisplay.h"
@@ -296,6 +297,38 @@ TEST(Display, ScreenshotIsWrittenAtItsGameTime) {
     char magic[4] = {};
     png.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+// A scene that cannot load leaves its errors across the top of the window, over what is still there, and
+// a scene that loads in its place takes them away.
+TEST(Display, AFailedSceneLoadShowsItsErrorsUntilAnotherSceneLoads) {
+    test::TempContent content;
+    content.Write("build.yaml", "scenes: [Empty, Broken]\n");
+    content.Write("scenes/Empty.yaml", "scene: Empty\nobjects: []\n");
+    content.Write("scenes/Broken.yaml", "scene: Broken\nobjects:\n  - name: X\n    components: [{type: Nope}]\n");
+    test::TestWorld world(content.Dir());
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    const auto band = [&] {
+        const test::Frame frame = display.Last();
+        return frame.At(frame.width - 3, 3);
+    };
+    auto& scenes = world.World().Service<engine::SceneManager>();
+    scenes.LoadScene("Empty");
+    world.Frames(2);
+    const test::Rgb empty = band();
+    scenes.LoadScene("Broken", engine::LoadSceneMode::Additive);
+    world.Frames(2);
+    ASSERT_EQ(scenes.LoadErrors().size(), 1u);
+    EXPECT_NE(scenes.LoadErrors()[0].find("Broken.yaml:4"), std::string::npos) << scenes.LoadErrors()[0];
+    EXPECT_NE(band(), empty);
+    EXPECT_GT(band().r, band().g + 40) << "a dark red band";
+    const test::Frame frame = display.Last();
+    EXPECT_LT(frame.CountDark(0, 0, frame.width, 40), frame.width * 40) << "with light text on it";
+    scenes.LoadScene("Empty");
+    world.Frames(2);
+    EXPECT_TRUE(scenes.LoadErrors().empty());
+    EXPECT_EQ(band(), empty);
 }
 
 }  // namespace

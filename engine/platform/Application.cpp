@@ -36,6 +36,14 @@ void Application::SetInteractive(bool interactive) {
     Get().interactive_ = interactive;
 }
 
+void Application::Quit() {
+    Get().quit_ = true;
+}
+
+bool Application::QuitRequested() {
+    return Get().quit_;
+}
+
 bool Application::OpenURL(std::string_view url) {
     const bool storeLink = AddressScheme(url) == kStoreScheme && url.size() > kStoreScheme.size() + 3 &&
                            url.substr(kStoreScheme.size(), 3) == "://" && HasNoSpaceOrControl(url);

@@ -1,4 +1,5 @@
-// What the game asks of the system around it: opening an address (a store page, a web page). In an
+// What the game asks of the system around it: opening an address (a store page, a web page), and ending
+// the program (a Quit button: the window closes at the end of the frame; headless runs only note it). In an
 // interactive window the desktop's opener ("platform.opener", xdg-open by default) is started with the
 // address as its only argument, never through a shell; headless runs only record the address. Either
 // way it goes into the run record and the log.
@@ -27,10 +28,15 @@ class Application : public WorldService {
     static bool IsInteractive();
     static void SetInteractive(bool interactive);
 
+    static void Quit();
+    static bool QuitRequested();
+    bool Requested() const { return quit_; }
+
   private:
     void ReapOpeners();
 
     bool interactive_ = false;
+    bool quit_ = false;
     std::vector<pid_t> openers_;  ///< started and not yet reaped
 };
 

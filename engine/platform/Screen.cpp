@@ -37,4 +37,12 @@ void Screen::SetDpi(float dpi) {
     Get().dpi_ = dpi > 0 ? dpi : 0;
 }
 
+bool Screen::FullScreen() {
+    return Get().fullScreen_;
+}
+
+void Screen::SetFullScreen(bool fullScreen) {
+    Get().fullScreen_ = fullScreen;
+}
+
 }  // namespace engine

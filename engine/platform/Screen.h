@@ -1,6 +1,6 @@
 // The size of the game's screen in pixels, which cameras take their aspect from and screen-space input
-// is measured in, and its density. Headless runs keep the default 1280 x 720; the window sets its own
-// size.
+// is measured in, its density, and whether it fills the display. Headless runs keep the default 1280 x
+// 720; the window sets its own size and follows the full-screen choice.
 #pragma once
 
 #include "engine/core/World.h"
@@ -20,11 +20,14 @@ class Screen : public WorldService {
     /// Dots per inch; 0 when unknown. Headless runs take "platform.screen.dpi", the window its display's.
     static float Dpi();
     static void SetDpi(float dpi);
+    static bool FullScreen();
+    static void SetFullScreen(bool fullScreen);
 
   private:
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
     float dpi_ = -1;  ///< not yet read from the settings
+    bool fullScreen_ = false;
 };
 
 }  // namespace engine

@@ -66,12 +66,34 @@ void Display::RequestScreenshot(double gameTime, std::string file) {
     pending_.push_back({gameTime, std::move(file)});
 }
 
+bool Display::QuitRequested() const {
+    const Application* app = world_.FindService<Application>();
+    return quit_ || (app && app->Requested());
+}
+
+void Display::ToggleFullScreenOnKeys(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))
+        Screen::SetFullScreen(!Screen::FullScreen());
+}
+
+// Asked once per change: a window that cannot fill the display (offscreen) stays as it is.
+void Display::ApplyFullScreen() {
+    if (Screen::FullScreen() == fullScreenApplied_) return;
+    fullScreenApplied_ = Screen::FullScreen();
+    window_->SetFullScreen(fullScreenApplied_);
+    if (takeInput_) Screen::SetResolution(window_->Width(), window_->Height());
+}
+
 void Display::PollEvents() {
     if (!window_) return;
     Input* input = takeInput_ ? &world_.Service<Input>() : nullptr;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) quit_ = true;
+        if (takeInput_) ToggleFullScreenOnKeys(event);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             window_->RefreshSize();
             if (input) Screen::SetResolution(window_->Width(), window_->Height());
@@ -79,6 +101,7 @@ void Display::PollEvents() {
         if (input) input_.Handle(event, *input, window_->Width(), window_->Height());
     }
     if (input) input_.Apply(*input);
+    if (takeInput_) ApplyFullScreen();
 }
 
 void Display::Render() {

@@ -26,8 +26,8 @@ class Display : public WorldService {
     /// screen's. False with the reason in `error`.
     bool Open(const WindowOptions& options, bool takeInput, std::string& error);
     bool IsOpen() const { return window_ != nullptr; }
-    /// Closing the window or the system's quit asks for the end.
-    bool QuitRequested() const { return quit_; }
+    /// Closing the window, the system's quit or the game's (Application::Quit) asks for the end.
+    bool QuitRequested() const;
 
     /// Writes the frame at the first frame whose game time reaches `gameTime` to a PNG file.
     void RequestScreenshot(double gameTime, std::string file);
@@ -45,6 +45,10 @@ class Display : public WorldService {
 
   private:
     void PollEvents();
+    /// F11 and Alt+Enter switch full screen on and off.
+    void ToggleFullScreenOnKeys(const SDL_Event& event);
+    /// Brings the window to the screen's full-screen choice.
+    void ApplyFullScreen();
     void Render();
 
     World& world_;
@@ -54,6 +58,7 @@ class Display : public WorldService {
     WindowInput input_;
     bool takeInput_ = false;
     bool quit_ = false;
+    bool fullScreenApplied_ = false;
     bool keepFrames_ = false;
     std::vector<uint8_t> lastFrame_;
     struct Pending {

@@ -13,6 +13,7 @@
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MenuSystem.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TestButtons.h"
@@ -35,6 +36,8 @@ constexpr Color kTestButton{0.15f, 0.15f, 0.18f, 0.85f};
 constexpr Color kMessageBand{0.35f, 0.05f, 0.05f, 0.9f};
 constexpr Color kMessageText{1, 0.95f, 0.9f, 1};
 constexpr int kMessagePixels = 18;
+constexpr Color kFocusColor{1, 0.55f, 0.1f, 1};
+constexpr float kFocusFrame = 5;  ///< pixels
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -254,6 +257,22 @@ void UiRenderer::Walk(const Transform& transform, const UIGroupEffect& parent) {
     for (const TextField* field : object.GetComponents<TextField>())
         if (field->Enabled()) DrawText(*field, transform, effect.alpha);
     for (const Transform* child : transform.Children()) Walk(*child, effect);
+    if (focused_ && focused_->gameObject() == &object) DrawFocusFrame(transform);
+}
+
+// Drawn over the control and its label, a little outside its rectangle.
+void UiRenderer::DrawFocusFrame(const Transform& transform) {
+    const Rect r = UIRect::LocalRectOf(transform);
+    const float t = kFocusFrame;
+    const auto bar = [&](float x0, float y0, float x1, float y1) {
+        const Vector3 q[4] = {transform.TransformPoint({x0, y0, 0}), transform.TransformPoint({x0, y1, 0}),
+                              transform.TransformPoint({x1, y1, 0}), transform.TransformPoint({x1, y0, 0})};
+        AddQuad(textures_.White(), q, {0, 0}, {1, 1}, kFocusColor);
+    };
+    bar(r.XMin() - t, r.YMin() - t, r.XMax() + t, r.YMin());
+    bar(r.XMin() - t, r.YMax(), r.XMax() + t, r.YMax() + t);
+    bar(r.XMin() - t, r.YMin(), r.XMin(), r.YMax());
+    bar(r.XMax(), r.YMin(), r.XMax() + t, r.YMax());
 }
 
 // Test buttons are placed from the top left corner, y downwards.
@@ -300,6 +319,9 @@ void UiRenderer::Flush(int width, int height) {
 void UiRenderer::Draw(const UiSystem* ui, int width, int height, const std::vector<std::string>& messages) {
     if (!program_.Valid()) return;
     std::vector<UILayer*> canvases = ui ? ui->CanvasesTopFirst() : std::vector<UILayer*>{};
+    World* world = World::CurrentOrNull();
+    const MenuSystem* menus = world ? world->FindService<MenuSystem>() : nullptr;
+    focused_ = menus && menus->FocusShown() ? menus->Focused() : nullptr;
     std::reverse(canvases.begin(), canvases.end());
     for (const UILayer* canvas : canvases)
         if (!canvas->transform()->Parent()) Walk(*canvas->transform(), UIGroupEffect{});
@@ -320,7 +342,8 @@ void UiRenderer::DrawMessages(const std::vector<std::string>& messages, int widt
         for (const FontAtlas::Line& line : atlas.BreakLines(m, static_cast<float>(width) - 2 * margin))
             lines.push_back(line);
     const float top = static_cast<float>(height);
-    const float bottom = std::max(0.0f, top - 2 * margin - atlas.LineHeight() * static_cast<float>(lines.size()));
+    const float bottom =
+        std::max(0.0f, top - 2 * margin - atlas.LineHeight() * static_cast<float>(lines.size()));
     AddRect(textures_.White(), 0, bottom, static_cast<float>(width), top, {0, 0}, {1, 1}, kMessageBand);
     float baseline = top - margin - atlas.Ascent();
     for (const FontAtlas::Line& line : lines) {

@@ -2,8 +2,9 @@
 // after it (later siblings on top). Images show their sprite's texture tinted by their colour and cut by
 // their fill; text fields their visible text in their font and rich-text colours, aligned and broken into
 // lines within their rectangle; sliders a track, the filled part and a knob at their value; pressed buttons
-// are darker and buttons that cannot be used are greyed; UI groups fade what is below them. The
-// immediate-mode test buttons are drawn last.
+// are darker and buttons that cannot be used are greyed; UI groups fade what is below them; the control a
+// menu's keyboard or gamepad focus is on has a bright frame. The immediate-mode test buttons are drawn
+// last.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@
 namespace engine {
 
 class Image;
+class Selectable;
 class Slider;
 class TextField;
 class TextureCache;
@@ -43,6 +45,7 @@ class UiRenderer {
     void DrawImage(const Image& image, const Transform& transform, float alpha);
     void DrawText(const TextField& field, const Transform& transform, float alpha);
     void DrawSlider(const Slider& slider, const Transform& transform, float alpha);
+    void DrawFocusFrame(const Transform& transform);
     void DrawTestButtons();
     void DrawMessages(const std::vector<std::string>& messages, int width, int height);
     /// A quad from four corners (bottom left, top left, top right, bottom right) and their uvs.
@@ -59,6 +62,7 @@ class UiRenderer {
     GpuMesh gpu_;
     MeshData mesh_;
     std::vector<Batch> batches_;
+    const Selectable* focused_ = nullptr;  ///< this frame's
 };
 
 }  // namespace engine

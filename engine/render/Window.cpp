@@ -30,6 +30,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = SDL_GetError();
         return nullptr;
     }
+    // Gamepads are optional: without them the window still plays with keys, mouse and touch.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -57,7 +59,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullScreen_ = fullScreen;
+    RefreshSize();
 }
 
 void Window::RefreshSize() {

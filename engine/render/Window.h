@@ -34,6 +34,9 @@ class Window {
     void RefreshSize();
     /// Shows what was drawn.
     void Present();
+    /// Fills the display (at the desktop's resolution) or goes back to a window.
+    void SetFullScreen(bool fullScreen);
+    bool FullScreen() const { return fullScreen_; }
 
   private:
     Window() = default;
@@ -42,6 +45,7 @@ class Window {
     void* context_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool fullScreen_ = false;
 };
 
 }  // namespace engine

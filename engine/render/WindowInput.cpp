@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "engine/ui/TestButtons.h"
 #include "engine/ui/UiSystem.h"
 
@@ -34,6 +39,62 @@ int SteeringSlot(SDL_Keycode key) {
     }
 }
 
+// The virtual button a key stands for in menus and the HUD, or nullptr.
+const char* MenuButton(SDL_Keycode key, bool alt) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return "Cancel";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return alt ? nullptr : "Submit";  // Alt+Enter switches full screen instead
+        case SDLK_SPACE:
+            return "Submit";
+        case SDLK_UP:
+            return "UiUp";
+        case SDLK_DOWN:
+            return "UiDown";
+        case SDLK_LEFT:
+            return "UiLeft";
+        case SDLK_RIGHT:
+            return "UiRight";
+        case SDLK_e:
+            return "Action";
+        default:
+            return nullptr;
+    }
+}
+
+// The virtual buttons a gamepad button stands for (A both jumps and presses).
+std::vector<const char*> PadButtons(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return {"Jump", "Submit"};
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return {"Cancel"};
+        case SDL_CONTROLLER_BUTTON_X:
+            return {"Action"};
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return {"UiUp"};
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return {"UiDown"};
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return {"UiLeft"};
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return {"UiRight"};
+        default:
+            return {};
+    }
+}
+
+// A stick's travel with the dead zone cut out: 0 inside it, then rising to 1 at the rim.
+float Travel(float value) {
+    const float beyond = std::abs(value) - WindowInput::kDeadZone;
+    return beyond <= 0 ? 0 : std::copysign(std::min(1.0f, beyond / (1 - WindowInput::kDeadZone)), value);
+}
+
 bool OverUi(Vector2 point) {
     World* world = World::CurrentOrNull();
     if (!world) return false;
@@ -44,17 +105,88 @@ bool OverUi(Vector2 point) {
 
 }  // namespace
 
+WindowInput::WindowInput() = default;
+WindowInput::~WindowInput() = default;
+
+void WindowInput::HandleKey(const SDL_Event& event, Input& input) {
+    if (event.key.repeat) return;
+    const bool down = event.type == SDL_KEYDOWN;
+    const SDL_Keycode key = event.key.keysym.sym;
+    input.SetKey(SDL_GetKeyName(key), down);
+    if (const int slot = SteeringSlot(key); slot >= 0) held_[slot] = down;
+    if (key == SDLK_SPACE) input.SetButton("Jump", down);
+    if (const char* button = MenuButton(key, (event.key.keysym.mod & KMOD_ALT) != 0))
+        input.SetButton(button, down);
+}
+
+// Gamepads are opened as they are plugged in (SDL announces those present at start the same way) and
+// closed as they are pulled out; what they held is let go.
+void WindowInput::HandlePad(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: {
+            SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+            if (!controller) return;
+            const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+            if (pads_.count(id)) {
+                SDL_GameControllerClose(controller);
+                return;
+            }
+            pads_.emplace(id, Pad{{controller, &SDL_GameControllerClose}});
+            const char* name = SDL_GameControllerName(controller);
+            Log::Infof("Gamepad connected: {}", name ? name : "unnamed");
+            return;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            if (pads_.erase(event.cdevice.which) == 0) return;
+            for (const char* button : {"Jump", "Submit", "Cancel", "Action"})
+                if (input.GetButton(button)) input.SetButton(button, false);
+            Log::Info("Gamepad disconnected");
+            return;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            auto pad = pads_.find(event.caxis.which);
+            if (pad == pads_.end()) return;
+            const float value = std::max(-1.0f, event.caxis.value / 32767.0f);
+            switch (event.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    pad->second.axes[0] = value;
+                    break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    pad->second.axes[1] = -value;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    pad->second.axes[2] = value;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    pad->second.axes[3] = -value;
+                    break;
+                default:
+                    break;
+            }
+            return;
+        }
+        default: {  // a button
+            if (!pads_.count(event.cbutton.which)) return;
+            for (const char* button : PadButtons(event.cbutton.button))
+                input.SetButton(button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            return;
+        }
+    }
+}
+
 void WindowInput::Handle(const SDL_Event& event, Input& input, int width, int height) {
     switch (event.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (event.key.repeat) return;
-            const bool down = event.type == SDL_KEYDOWN;
-            input.SetKey(SDL_GetKeyName(event.key.keysym.sym), down);
-            if (const int slot = SteeringSlot(event.key.keysym.sym); slot >= 0) held_[slot] = down;
-            if (event.key.keysym.sym == SDLK_SPACE) input.SetButton("Jump", down);
+        case SDL_KEYUP:
+            HandleKey(event, input);
             return;
-        }
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            HandlePad(event, input);
+            return;
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             input.SetMouse(
@@ -136,6 +268,7 @@ void WindowInput::Apply(Input& input) {
         dragAxesSet_ = dragging_ || dragDelta_ != Vector2::Zero();
     }
     dragDelta_ = {};
+    ApplySticks(input);
 
     std::vector<Touch> touches;
     for (const auto& [id, touch] : touches_) touches.push_back(touch);
@@ -149,6 +282,38 @@ void WindowInput::Apply(Input& input) {
         it->second.deltaPosition = {};
         ++it;
     }
+}
+
+// Like the keys, a stick writes its axes while it is pushed and once more as it comes back to the centre,
+// so that the keys, the on-screen stick and a mouse drag keep their values otherwise. With several
+// gamepads the one pushed furthest counts.
+void WindowInput::ApplySticks(Input& input) {
+    float axes[4] = {};
+    for (auto& [id, pad] : pads_) {
+        for (int i = 0; i < 4; ++i)
+            if (std::abs(Travel(pad.axes[i])) > std::abs(axes[i])) axes[i] = Travel(pad.axes[i]);
+        // Pushed far, the left stick steps a menu's focus once per push.
+        const char* names[2][2] = {{"UiLeft", "UiRight"}, {"UiDown", "UiUp"}};
+        for (int a = 0; a < 2; ++a) {
+            const float v = pad.axes[a];
+            int direction = v > kNavigateTravel ? 1 : v < -kNavigateTravel ? -1 : pad.navigating[a];
+            if (std::abs(v) < kNavigateTravel / 2) direction = 0;
+            if (direction != 0 && direction != pad.navigating[a]) input.PressButton(names[a][direction > 0]);
+            pad.navigating[a] = direction;
+        }
+    }
+    const bool walking = axes[0] != 0 || axes[1] != 0;
+    if (walking || stickWalked_) {
+        input.SetAxis("Horizontal", axes[0]);
+        input.SetAxis("Vertical", axes[1]);
+    }
+    stickWalked_ = walking;
+    const bool turning = axes[2] != 0 || axes[3] != 0;
+    if (turning || stickTurned_) {
+        input.SetAxis("Mouse X", axes[2] * kStickTurnPerFrame);
+        input.SetAxis("Mouse Y", axes[3] * kStickTurnPerFrame);
+    }
+    stickTurned_ = turning;
 }
 
 }  // namespace engine

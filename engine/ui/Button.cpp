@@ -13,6 +13,10 @@ void Button::OnRelease(const PointerEvent& /*event*/) {
 }
 
 void Button::OnClicked(const PointerEvent& /*event*/) {
+    Press();
+}
+
+void Button::Press() {
     if (IsInteractable()) onClick.Invoke();
 }
 

@@ -18,6 +18,8 @@ class Button : public Selectable, public PressHandler, public ReleaseHandler, pu
 
     /// Held down by a pointer right now.
     bool IsPressed() const { return pressed_; }
+    /// A press from the keyboard, a gamepad or a shortcut: runs onClick while interactable.
+    void Press();
 
     void OnPress(const PointerEvent& event) override;
     void OnRelease(const PointerEvent& event) override;

@@ -2,10 +2,12 @@
 
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -38,6 +40,8 @@ void RegisterUiTypes(Registry& registry) {
     TouchStick::Register(registry);
     TouchButton::Register(registry);
     SpeakText::Register(registry);
+    Menu::Register(registry);
+    ButtonShortcut::Register(registry);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
@@ -329,6 +330,45 @@ TEST(Display, AFailedSceneLoadShowsItsErrorsUntilAnotherSceneLoads) {
     world.Frames(2);
     EXPECT_TRUE(scenes.LoadErrors().empty());
     EXPECT_EQ(band(), empty);
+}
+
+// The control a menu's focus is on has a bright frame once keys are used, and none for pointer users.
+TEST(Display, TheFocusedControlHasAFrameOnceKeysAreUsed) {
+    test::TestWorld world;
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Canvas
+    components: [{type: UILayer, scaleMode: ConstantPixelSize}, {type: Menu}]
+    children:
+      - name: Play
+        components:
+          - {type: UIRect, sizeDelta: [100, 40]}
+          - {type: Image, color: [0, 0, 1, 1]}
+          - {type: Button}
+)");
+    const auto edge = [&] {
+        const test::Frame frame = display.Last();
+        return frame.At(frame.width / 2, frame.height / 2 - 22);  // just above the button
+    };
+    world.Frames(2);
+    const test::Rgb plain = edge();
+    engine::Input::Get().PressButton("UiDown");
+    world.Frames(2);
+    EXPECT_NE(edge(), plain);
+    EXPECT_GT(edge().r, 200);
+    EXPECT_LT(edge().b, 100);
+}
+
+TEST(Display, TheGamesQuitEndsTheWindowsLoop) {
+    test::TestWorld world;
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    EXPECT_FALSE(display->QuitRequested());
+    engine::Application::Quit();
+    EXPECT_TRUE(display->QuitRequested());
 }
 
 }  // namespace

@@ -74,10 +74,7 @@ Asset* AssetDatabase::Load(std::string_view path, std::string& error) {
         error = fmt::format("asset path \"{}\" must be relative to content/assets and stay inside it", key);
         return nullptr;
     }
-    if (loading_.count(key)) {
-        error = fmt::format("asset \"{}\" refers back to itself", key);
-        return nullptr;
-    }
+    if (auto it = loading_.find(key); it != loading_.end()) return it->second;
     const fs::path base = fs::path(AssetsDir()) / key;
     std::unique_ptr<Asset> asset;
     const std::string extension = base.extension().string();
@@ -85,7 +82,6 @@ Asset* AssetDatabase::Load(std::string_view path, std::string& error) {
         if (fs::exists(base)) asset = loaders_[extension](base.string(), error);
         else error = fmt::format("unknown asset \"{}\" (no file {})", key, base.string());
     } else if (fs::exists(base.string() + ".yaml")) {
-        loading_.insert(key);
         asset = LoadYaml(key, base.string() + ".yaml", error);
         loading_.erase(key);
     } else {
@@ -119,6 +115,7 @@ std::unique_ptr<Asset> AssetDatabase::LoadYaml(const std::string& path, const st
     auto* asset = static_cast<Asset*>(object.get());
     asset->SetName(fs::path(path).filename().string());
     asset->SetAssetPath(path);
+    loading_[path] = asset;
     AssetReadContext ctx(*this);
     type->ReadFields(asset, root, ctx, "type", type->Name());
     std::string rejected;

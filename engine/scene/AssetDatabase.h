@@ -1,6 +1,8 @@
 // Data assets by path below content/assets/, loaded once and shared for the whole run. YAML assets name
 // their registered type and fields; other file kinds (sounds, fonts) come through loaders that modules
-// add by extension.
+// add by extension. Assets may refer to each other in cycles (the states of a state machine): a
+// reference to an asset whose file is still being read gets that asset, filled in by the time its load
+// returns, or unset if it then fails.
 #pragma once
 
 #include <functional>
@@ -46,7 +48,7 @@ private:
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
     std::map<std::string, std::string, std::less<>> failed_;
     std::map<std::string, Loader> loaders_;
-    std::set<std::string, std::less<>> loading_;
+    std::map<std::string, Asset*, std::less<>> loading_;  ///< YAML assets whose fields are being read
 };
 
 }  // namespace engine

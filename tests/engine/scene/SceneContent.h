@@ -1,6 +1,6 @@
-// A small content folder for scene tests: a build list with two scenes and a layer, and cards (two good
-// ones that refer to each other, one that refuses to load, one that refers to itself, one with a field
-// its type does not have).
+// A small content folder for scene tests: a build list with two scenes and a layer, and cards (an ace
+// that refers to the king, one that refuses to load, one that refers to itself, one with a field its type
+// does not have).
 #pragma once
 
 #include "tests/TestSupport.h"

@@ -167,10 +167,8 @@ objects:
     components:
       - type: Test.Probe
         card: {asset: cards/bad}
-      - type: Test.Probe
-        card: {asset: cards/loop}
 )",
-     {{6, "a card's value is never negative"}, {8, "refers back to itself"}}},
+     {{6, "a card's value is never negative"}}},
     {"DuplicateId",
      R"(scene: T
 objects:
@@ -279,6 +277,26 @@ objects:
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneTest, ::testing::ValuesIn(kBrokenFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A state machine's states refer to each other; a reference to an asset still being read is that asset.
+TEST_F(SceneLoaderTest, AssetsMayReferToThemselvesAndEachOtherInCycles) {
+    Write("assets/cards/jack.yaml", "type: Test.Card\ntitle: Jack\nnext: {asset: cards/queen}\n");
+    Write("assets/cards/queen.yaml", "type: Test.Card\ntitle: Queen\nnext: {asset: cards/jack}\n");
+    tw.LoadSceneText(R"(scene: Cycle
+objects:
+  - name: A
+    components:
+      - {type: Test.Probe, card: {asset: cards/loop}}
+      - {type: Test.Probe, card: {asset: cards/jack}}
+)");
+    const auto probes = GameObject::Find("A")->GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_EQ(probes[0]->card->next.Get(), probes[0]->card.Get());
+    const test::Card* jack = probes[1]->card.Get();
+    ASSERT_TRUE(jack->next.IsSet());
+    EXPECT_EQ(jack->next->title, "Queen");
+    EXPECT_EQ(jack->next->next.Get(), jack);
+}
 
 TEST_F(SceneLoaderTest, GoodReferencesAndHeaderValues) {
     tw.LoadSceneText(R"(scene: Good

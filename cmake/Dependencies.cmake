@@ -29,9 +29,19 @@ add_library(fw_bullet INTERFACE)
 target_include_directories(fw_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(fw_bullet INTERFACE ${BULLET_LIBRARIES})
 
+# Recast/Detour ships neither a CMake config nor a .pc file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(lib Recast Detour DetourCrowd)
+  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
+  list(APPEND RECAST_LIBRARIES ${RECAST_${lib}_LIBRARY})
+endforeach()
+add_library(fw_recast INTERFACE)
+target_include_directories(fw_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(fw_recast INTERFACE ${RECAST_LIBRARIES})
+
 add_library(fw_deps INTERFACE)
 target_link_libraries(fw_deps INTERFACE fmt::fmt PkgConfig::LIBYAML nlohmann_json::nlohmann_json fw_bullet
-  PkgConfig::STB CURL::libcurl Threads::Threads)
+  fw_recast PkgConfig::STB CURL::libcurl Threads::Threads)
 add_library(fw::deps ALIAS fw_deps)
 
 # SDL's OpenGL header declares the core functions only when asked to; Mesa's library provides them.

@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "engine/graphics/RegisterGraphicsTypes.h"
 #include "engine/ik/RegisterIkTypes.h"
+#include "engine/nav/RegisterNavTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/timeline/RegisterTimelineTypes.h"
 #include "engine/tween/RegisterTweenTypes.h"
@@ -24,6 +25,7 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterAnimTypes(registry);
     RegisterCameraTypes(registry);
     RegisterIkTypes(registry);
+    RegisterNavTypes(registry);
     RegisterUiTypes(registry);
     RegisterTweenTypes(registry);
     RegisterTimelineTypes(registry);

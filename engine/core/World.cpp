@@ -97,10 +97,11 @@ void World::PhysicsSteps() {
 //     (1000), then routines waiting for a physics step
 //  3. start calls of everything enabled since the last frame, then frame updates
 //  4. routines resume, then delayed calls
-//  5. animation (0), late updates (look-at IK among them), then UI layout (0), cut-scene directors (5),
-//     tweens (10), audio voices (50), the camera controller (1000)
+//  5. navigation agents (-10), animation (0), late updates (look-at IK among them), then UI layout (0),
+//     cut-scene directors (5), tweens (10), audio voices (50), the camera controller (1000)
 //  6. rendering (0, windowed and screenshot runs only)
-//  7. deferred destroys, then input and test buttons age (0), then scene loads that are due (100)
+//  7. deferred destroys, then debug lines dropped (-10), input and test buttons age (0), then scene
+//     loads that are due (100)
 void World::Frame(double realDelta) {
     g_current = this;
     AdvanceClock(realDelta);

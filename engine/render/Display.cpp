@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
+#include "engine/graphics/DebugLines.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DebugLinePass.h"
 #include "engine/render/Gl.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
@@ -27,6 +29,7 @@ Display::Display(World& world) : world_(world) {
 Display::~Display() {
     // The renderers' objects belong to the window's context, which goes last.
     ui_.reset();
+    lines_.reset();
     scene_.reset();
 }
 
@@ -35,11 +38,13 @@ bool Display::Open(const WindowOptions& options, bool takeInput, std::string& er
     window_ = Window::Open(options, error);
     if (!window_) return false;
     scene_ = std::make_unique<SceneRenderer>(error);
+    if (error.empty()) lines_ = std::make_unique<DebugLinePass>(error);
     if (error.empty())
         ui_ = std::make_unique<UiRenderer>(scene_->Textures(), world_.Service<AssetDatabase>().AssetsDir(),
                                            error);
     if (!error.empty()) {
         ui_.reset();
+        lines_.reset();
         scene_.reset();
         window_.reset();
         return false;
@@ -109,6 +114,8 @@ void Display::Render() {
     const int width = window_->Width();
     const int height = window_->Height();
     scene_->Draw(world_.FindService<GraphicsSystem>(), Camera::Main(), width, height);
+    if (const DebugLines* lines = world_.FindService<DebugLines>(); lines && Camera::Main())
+        lines_->Draw(*lines, *Camera::Main());
     // A scene that failed to load leaves the problems on screen rather than an empty view.
     const SceneManager* scenes = world_.FindService<SceneManager>();
     static const std::vector<std::string> kNone;

@@ -1,5 +1,5 @@
 // The window attached to a world: each frame it takes the window's events as input (before the UI's
-// pointer pass), then draws the main camera's view and the UI over it, writes the screenshots that are
+// pointer pass), then draws the main camera's view, the frame's debug lines and the UI over it, writes the screenshots that are
 // due and shows the frame. Headless worlds never have one, so their runs are the same with or without
 // this library. Until it is opened it does nothing.
 #pragma once
@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class DebugLinePass;
 class SceneRenderer;
 class UiRenderer;
 
@@ -54,6 +55,7 @@ class Display : public WorldService {
     World& world_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<DebugLinePass> lines_;
     std::unique_ptr<UiRenderer> ui_;
     WindowInput input_;
     bool takeInput_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/RegisterEngineTypes.h"
 #include "engine/core/Registry.h"
+#include "game/ai/RegisterAiTypes.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/frontend/RegisterFrontendTypes.h"
 #include "game/minigames/RegisterMinigamesTypes.h"
@@ -21,6 +22,7 @@ void RegisterAllTypes() {
         RegisterFrontendTypes(registry);
         RegisterMinigamesTypes(registry);
         RegisterPlayerTypes(registry);
+        RegisterAiTypes(registry);
         RegisterServicesTypes(registry);
     });
 }

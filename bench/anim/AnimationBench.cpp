@@ -3,9 +3,9 @@
 // walking and running every second, against the same characters with their controllers idle.
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationControllerAsset.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
-#include "game/RegisterGameTypes.h"
 
 namespace {
 
@@ -31,12 +30,7 @@ class Pacer : public engine::Behaviour {
 struct Crowd {
     engine::World world;
     Crowd(int n, bool pacing)
-        : world([] {
-              game::RegisterAllTypes();
-              engine::WorldOptions options;
-              options.contentDir = std::string(FW_SOURCE_DIR) + "/content";
-              return options;
-          }()) {
+        : world(bench::ContentWorld()) {
         world.CreateScene("Bench", "", 0);
         auto* asset = engine::AssetDatabase::Get().Load<engine::AnimationControllerAsset>("anim/humanoid");
         for (int i = 0; i < n; ++i) {

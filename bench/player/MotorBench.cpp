@@ -4,20 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationControllerAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/AssetDatabase.h"
-#include "game/RegisterGameTypes.h"
 #include "game/player/CharacterController.h"
 #include "game/player/Grounder.h"
 
@@ -31,12 +28,7 @@ struct Crowd {
     Lume::Grounder* probe = nullptr;
 
     explicit Crowd(int n)
-        : world([] {
-              game::RegisterAllTypes();
-              engine::WorldOptions options;
-              options.contentDir = std::string(FW_SOURCE_DIR) + "/content";
-              return options;
-          }()) {
+        : world(bench::ContentWorld()) {
         world.CreateScene("Bench", "", 0);
         const int side = static_cast<int>(std::ceil(std::sqrt(n)));
         engine::GameObject* ground = engine::GameObject::Create("Ground");
@@ -51,19 +43,7 @@ struct Crowd {
             engine::GameObject* go = engine::GameObject::Create("Character");
             go->SetLayer(8);
             go->transform()->SetPosition({2.0f * (i % side), 0, 2.0f * (i / side)});
-            go->AddComponent<engine::RigidBody>()->mass = 60;
-            auto* capsule = go->AddComponent<engine::CapsuleCollider>();
-            capsule->height = 1.7f;
-            capsule->radius = 0.3f;
-            capsule->center = {0, 0.85f, 0};
-            go->AddComponent<engine::AnimationController>()->controller = controller;
-            auto* motor = go->AddComponent<Lume::CharacterController>();
-            motor->m_Grounder = probe;
-            motor->GroundMask = kGround;
-            motor->ForwardMask = engine::LayerMask{1u};
-            motor->ForwarCastHeight = 0.5f;
-            motor->ForwarCastDistance = 0.6f;
-            motors.push_back(motor);
+            motors.push_back(bench::AddWalker(go, controller, probe, kGround, 0.6f));
         }
         // A second of frames: the characters settle and the broad phase has sorted them.
         world.RunFrames(60);

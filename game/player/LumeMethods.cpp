@@ -15,15 +15,6 @@ float DampFraction(float speed, float dt) {
     return 1 - std::exp(-speed * dt);
 }
 
-// The look rotation toward the direction reduced to its turn about the vertical axis; false when there is
-// no direction to face (the target is where the transform is).
-bool YawToward(engine::Vector3 direction, engine::Quaternion& yaw) {
-    if (direction.SqrMagnitude() < engine::kEpsilon) return false;
-    const engine::Quaternion look = engine::Quaternion::LookRotation(direction, engine::Vector3::Up());
-    yaw = engine::Quaternion{0, look.y, 0, look.w}.Normalized();
-    return true;
-}
-
 // Null and destroyed elements are passed over.
 template <class T>
 engine::Transform* Closest(const std::vector<engine::Ref<T>>& obj, engine::Vector3 from) {
@@ -54,6 +45,13 @@ float LumeMethods::Damp(float source, float target, float speed, float dt) {
 
 engine::Vector3 LumeMethods::Damp(engine::Vector3 source, engine::Vector3 target, float speed, float dt) {
     return engine::LerpUnclamped(source, target, engine::Clamp01(DampFraction(speed, dt)));
+}
+
+bool LumeMethods::YawToward(engine::Vector3 direction, engine::Quaternion& yaw) {
+    if (direction.SqrMagnitude() < engine::kEpsilon) return false;
+    const engine::Quaternion look = engine::Quaternion::LookRotation(direction, engine::Vector3::Up());
+    yaw = engine::Quaternion{0, look.y, 0, look.w}.Normalized();
+    return true;
 }
 
 void LumeMethods::LookAt(engine::Vector3 target, engine::Transform* t) {

@@ -11,6 +11,7 @@
 namespace engine {
 class Collider;
 class Transform;
+struct Quaternion;
 }  // namespace engine
 
 class LumeMethods {
@@ -24,6 +25,9 @@ class LumeMethods {
     static float Damp(float source, float target, float speed, float dt);
     static engine::Vector3 Damp(engine::Vector3 source, engine::Vector3 target, float speed, float dt);
 
+    /// The look rotation toward `direction` reduced to its turn about the vertical axis; false when there
+    /// is no direction to face.
+    static bool YawToward(engine::Vector3 direction, engine::Quaternion& yaw);
     /// Turns t about the vertical axis to face target's horizontal direction (pitch and roll dropped).
     static void LookAt(engine::Vector3 target, engine::Transform* t);
     /// The same heading, approached by 1 - exp(-dt * Smoothness) of the way per call (dt: this frame's).

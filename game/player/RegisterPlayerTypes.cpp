@@ -1,6 +1,7 @@
 #include "game/player/RegisterPlayerTypes.h"
 
 #include "game/player/Align.h"
+#include "game/player/AnimatorRotateToTarget.h"
 #include "game/player/CameraManager.h"
 #include "game/player/CameraTargetSetPlayer.h"
 #include "game/player/CameraUpdateChanger.h"
@@ -24,6 +25,7 @@ void RegisterPlayerTypes(engine::Registry& registry) {
     CharacterAbility::Register(registry);
     Swiming::Register(registry);
     Lume::SetAnimatorBool::Register(registry);
+    AnimatorRotateToTarget::Register(registry);
     Lume::CharacterController::Register(registry);
     Lume::ControllerInputManager::Register(registry);
     Lume::CameraManager::Register(registry);

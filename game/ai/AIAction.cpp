@@ -1,0 +1,13 @@
+#include "game/ai/AIAction.h"
+
+#include "engine/core/Reflect.h"
+
+namespace Lume {
+
+void AIAction::Register(engine::Registry& r) {
+    r.Abstract<AIAction>("Lume.AIAction", engine::TypeKind::Asset, "Asset");
+}
+
+void AIAction::DrawGizmos(AIController& /*controller*/) {}
+
+}  // namespace Lume

@@ -1,0 +1,13 @@
+#include "game/ai/AICondition.h"
+
+#include "engine/core/Reflect.h"
+
+namespace Lume {
+
+void AICondition::Register(engine::Registry& r) {
+    r.Abstract<AICondition>("Lume.AICondition", engine::TypeKind::Asset, "Asset");
+}
+
+void AICondition::DrawGizmos(AIController& /*controller*/) {}
+
+}  // namespace Lume

@@ -41,7 +41,7 @@ std::unique_ptr<StateBehaviour> ReadBehaviour(const Value& v, ReadContext& ctx) 
 }  // namespace
 
 void StateBehaviour::Register(Registry& r) {
-    r.Abstract<StateBehaviour>("StateBehaviour", TypeKind::Asset, "Asset");
+    r.Abstract<StateBehaviour, Asset>("StateBehaviour", TypeKind::Asset);
 }
 
 std::unique_ptr<StateBehaviour> StateBehaviour::Clone() const {

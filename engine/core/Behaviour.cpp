@@ -46,7 +46,7 @@ namespace engine {
 
 void Behaviour::Register(Registry& r) {
     r.Abstract<Component>("Component", TypeKind::Component);
-    r.Abstract<Behaviour>("Behaviour", TypeKind::Component, "Component").Op("SetEnabled", &Behaviour::SetEnabled);
+    r.Abstract<Behaviour, Component>("Behaviour", TypeKind::Component).Op("SetEnabled", &Behaviour::SetEnabled);
     r.Abstract<Asset>("Asset", TypeKind::Asset);
 }
 

@@ -47,6 +47,7 @@ std::string RegisteredName(const std::type_info& type, const char* fallback);
 /// Class types without a specialisation are registered records, read field by field.
 template <class T, class = void>
 struct FieldCodec {
+    static constexpr bool kRecord = true;
     static std::string TypeName() { return RegisteredName(typeid(T), "record"); }
     static Value Write(const T& v);
     static bool Read(T& out, const Value& v, ReadContext& ctx);

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
@@ -47,6 +48,38 @@ constexpr ArgKind ArgKindOf() {
 }
 
 inline std::string NoArgName() { return {}; }
+
+template <class F>
+struct IsList : std::false_type {};
+template <class E, class A>
+struct IsList<std::vector<E, A>> : std::true_type {
+    using Element = E;
+};
+
+template <class F>
+constexpr FieldKind KindOf() {
+    if constexpr (std::is_same_v<F, bool>) return FieldKind::Bool;
+    else if constexpr (std::is_integral_v<F>) return FieldKind::Integer;
+    else if constexpr (std::is_floating_point_v<F>) return FieldKind::Float;
+    else if constexpr (std::is_same_v<F, std::string>) return FieldKind::String;
+    else if constexpr (IsList<F>::value) return FieldKind::List;
+    else if constexpr (requires { FieldCodec<F>::kRecord; }) return FieldKind::Record;
+    else return FieldKind::Other;
+}
+
+template <class F>
+void DescribeField(FieldInfo& f) {
+    f.kind = KindOf<F>();
+    if constexpr (IsList<F>::value) {
+        using E = typename IsList<F>::Element;
+        f.elementKind = KindOf<E>();
+        if constexpr (std::is_arithmetic_v<E>) f.bytes = sizeof(E);
+        if constexpr (KindOf<E>() == FieldKind::Record) f.recordType = typeid(E);
+    } else {
+        if constexpr (std::is_arithmetic_v<F>) f.bytes = sizeof(F);
+        if constexpr (KindOf<F>() == FieldKind::Record) f.recordType = typeid(F);
+    }
+}
 
 template <class A>
 std::string ArgTypeName() {
@@ -95,6 +128,7 @@ public:
         f.name = name;
         f.typeName = &FieldCodec<F>::TypeName;
         f.runtime = (flags & kRuntime) != 0;
+        detail::DescribeField<F>(f);
         f.get = [member](const void* self) { return FieldCodec<F>::Write(static_cast<const T*>(self)->*member); };
         f.set = [member](void* self, const Value& v, ReadContext& ctx) {
             return FieldCodec<F>::Read(static_cast<T*>(self)->*member, v, ctx);
@@ -110,6 +144,7 @@ public:
         f.name = name;
         f.typeName = &FieldCodec<F>::TypeName;
         f.runtime = (flags & kRuntime) != 0;
+        detail::DescribeField<F>(f);
         f.get = [get](const void* self) { return FieldCodec<F>::Write(get(*static_cast<const T*>(self))); };
         f.set = [set](void* self, const Value& v, ReadContext& ctx) {
             F value{};
@@ -180,10 +215,24 @@ void* CastFromObject(Object* object) {
     return dynamic_cast<T*>(object);
 }
 
-template <class T>
-TypeBuilder<T> Registry::Component(std::string name, std::string base) {
+namespace detail {
+
+template <class T, class Base>
+std::type_index BaseTypeOf() {
+    if constexpr (std::is_void_v<Base>) {
+        return typeid(void);
+    } else {
+        static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "the base must be a base class of the type");
+        return typeid(Base);
+    }
+}
+
+}  // namespace detail
+
+template <class T, class Base>
+TypeBuilder<T> Registry::Component(std::string name) {
     static_assert(std::is_base_of_v<engine::Component, T>);
-    auto type = std::make_unique<TypeInfo>(std::move(name), TypeKind::Component, typeid(T), std::move(base));
+    auto type = std::make_unique<TypeInfo>(std::move(name), TypeKind::Component, typeid(T), detail::BaseTypeOf<T, Base>());
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         type->createComponent_ = [] {
             auto c = std::make_unique<T>();
@@ -196,10 +245,10 @@ TypeBuilder<T> Registry::Component(std::string name, std::string base) {
     return TypeBuilder<T>(Add(std::move(type)));
 }
 
-template <class T>
-TypeBuilder<T> Registry::Asset(std::string name, std::string base) {
+template <class T, class Base>
+TypeBuilder<T> Registry::Asset(std::string name) {
     static_assert(std::is_base_of_v<engine::Asset, T>);
-    auto type = std::make_unique<TypeInfo>(std::move(name), TypeKind::Asset, typeid(T), std::move(base));
+    auto type = std::make_unique<TypeInfo>(std::move(name), TypeKind::Asset, typeid(T), detail::BaseTypeOf<T, Base>());
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         type->createAsset_ = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
         type->create_ = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
@@ -210,21 +259,21 @@ TypeBuilder<T> Registry::Asset(std::string name, std::string base) {
 
 template <class T>
 TypeBuilder<T> Registry::Record(std::string name) {
-    auto type = std::make_unique<TypeInfo>(std::move(name), TypeKind::Record, typeid(T), "");
+    auto type = std::make_unique<TypeInfo>(std::move(name), TypeKind::Record, typeid(T), typeid(void));
     type->create_ = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
     return TypeBuilder<T>(Add(std::move(type)));
 }
 
-template <class T>
-TypeBuilder<T> Registry::Abstract(std::string name, TypeKind kind, std::string base) {
-    auto type = std::make_unique<TypeInfo>(std::move(name), kind, typeid(T), std::move(base));
+template <class T, class Base>
+TypeBuilder<T> Registry::Abstract(std::string name, TypeKind kind) {
+    auto type = std::make_unique<TypeInfo>(std::move(name), kind, typeid(T), detail::BaseTypeOf<T, Base>());
     if constexpr (std::is_base_of_v<Object, T>) type->fromObject_ = &CastFromObject<T>;
     return TypeBuilder<T>(Add(std::move(type)));
 }
 
 template <class E>
 EnumBuilder<E> Registry::Enum(std::string name) {
-    auto type = std::make_unique<TypeInfo>(std::move(name), TypeKind::Enumeration, typeid(E), "");
+    auto type = std::make_unique<TypeInfo>(std::move(name), TypeKind::Enumeration, typeid(E), typeid(void));
     return EnumBuilder<E>(Add(std::move(type)));
 }
 

@@ -33,8 +33,13 @@ std::string_view ArgKindName(ArgKind kind) {
 }
 
 const TypeInfo* TypeInfo::Base() const {
-    if (!base_ && !baseName_.empty()) base_ = Registry::Global().Find(baseName_);
+    if (!base_ && baseType_ != typeid(void)) base_ = Registry::Global().Find(baseType_);
     return base_;
+}
+
+std::string TypeInfo::BaseName() const {
+    const TypeInfo* base = Base();
+    return base ? base->Name() : std::string();
 }
 
 bool TypeInfo::IsA(const TypeInfo* other) const {

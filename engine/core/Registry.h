@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Asset;
+class Behaviour;
 class Component;
 class ReadContext;
 class TypeInfo;
@@ -24,11 +26,19 @@ class TypeInfo;
 enum class TypeKind { Component, Record, Enumeration, Asset, Object };
 std::string_view TypeKindName(TypeKind kind);
 
+/// What a field holds, for code that walks fields by their C++ form (the save file's mapping).
+enum class FieldKind { Other, Bool, Integer, Float, String, Record, List };
+
 struct FieldInfo {
     std::string name;
     /// The display type ("float", "list<Transform>"); asked late because it names other registered types.
     std::string (*typeName)() = nullptr;
     bool runtime = false;  ///< state the code keeps; shown in dumps, refused in scene files
+    FieldKind kind = FieldKind::Other;
+    FieldKind elementKind = FieldKind::Other;  ///< of a List's elements
+    size_t bytes = 0;                          ///< of an Integer or Float (a List's elements for a List)
+    /// The registered record type of a Record field or of a List's elements; void otherwise.
+    std::type_index recordType = typeid(void);
     /// `self` points at an instance of the declaring type.
     std::function<Value(const void* self)> get;
     std::function<bool(void* self, const Value& value, ReadContext& context)> set;
@@ -53,13 +63,16 @@ struct OperationInfo {
 
 class TypeInfo {
 public:
-    TypeInfo(std::string name, TypeKind kind, std::type_index cppType, std::string baseName)
-        : name_(std::move(name)), kind_(kind), cppType_(cppType), baseName_(std::move(baseName)) {}
+    /// `baseType` is the C++ type of the registered base, or void for none.
+    TypeInfo(std::string name, TypeKind kind, std::type_index cppType, std::type_index baseType)
+        : name_(std::move(name)), kind_(kind), cppType_(cppType), baseType_(baseType) {}
 
     const std::string& Name() const { return name_; }
     TypeKind Kind() const { return kind_; }
     std::type_index CppType() const { return cppType_; }
-    const std::string& BaseName() const { return baseName_; }
+    /// The base's registered name, empty when there is no base.
+    std::string BaseName() const;
+    std::type_index BaseType() const { return baseType_; }
     const TypeInfo* Base() const;
     bool IsA(const TypeInfo* other) const;
 
@@ -116,7 +129,7 @@ private:
     std::string name_;
     TypeKind kind_;
     std::type_index cppType_;
-    std::string baseName_;
+    std::type_index baseType_;
     mutable const TypeInfo* base_ = nullptr;
     std::vector<FieldInfo> fields_;
     std::vector<OperationInfo> operations_;
@@ -137,17 +150,18 @@ public:
     /// The process-wide registry, filled once at start by the Register*Types functions.
     static Registry& Global();
 
-    template <class T>
-    TypeBuilder<T> Component(std::string name, std::string base = "Behaviour");
+    /// Bases are named by their C++ types, so the compiler checks them: Component<Button, Selectable>.
+    template <class T, class Base = engine::Behaviour>
+    TypeBuilder<T> Component(std::string name);
     template <class T>
     TypeBuilder<T> Record(std::string name);
-    template <class T>
-    TypeBuilder<T> Asset(std::string name, std::string base = "Asset");
+    template <class T, class Base = engine::Asset>
+    TypeBuilder<T> Asset(std::string name);
     template <class E>
     EnumBuilder<E> Enum(std::string name);
-    /// A type with operations but no factory (GameObject, abstract bases).
-    template <class T>
-    TypeBuilder<T> Abstract(std::string name, TypeKind kind, std::string base = "");
+    /// A type with operations but no factory (GameObject, abstract bases); Base void for none.
+    template <class T, class Base = void>
+    TypeBuilder<T> Abstract(std::string name, TypeKind kind);
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;

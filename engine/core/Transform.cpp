@@ -187,7 +187,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 namespace engine {
 
 void Transform::Register(Registry& r) {
-    r.Abstract<Transform>("Transform", TypeKind::Component, "Component")
+    r.Abstract<Transform, Component>("Transform", TypeKind::Component)
         .Op("SetAsFirstSibling", &Transform::SetAsFirstSibling)
         .Op("SetAsLastSibling", &Transform::SetAsLastSibling);
 }

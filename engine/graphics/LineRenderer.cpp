@@ -14,7 +14,7 @@ void LineRenderer::Register(Registry& r) {
     r.Enum<LineTextureMode>("LineTextureMode")
         .Value("Stretch", LineTextureMode::Stretch)
         .Value("Tile", LineTextureMode::Tile);
-    r.Component<LineRenderer>("LineRenderer", "Renderer")
+    r.Component<LineRenderer, Renderer>("LineRenderer")
         .Field("positions", &LineRenderer::positions)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
         .Field("loop", &LineRenderer::loop)

@@ -6,7 +6,7 @@
 namespace engine {
 
 void MeshRenderer::Register(Registry& r) {
-    r.Component<MeshRenderer>("MeshRenderer", "Renderer")
+    r.Component<MeshRenderer, Renderer>("MeshRenderer")
         .Field("shape", &MeshRenderer::shape)
         .Field("size", &MeshRenderer::size)
         .Field("center", &MeshRenderer::center)

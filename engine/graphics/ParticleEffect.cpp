@@ -19,7 +19,7 @@ void ParticleEffect::Register(Registry& r) {
     r.Enum<ParticleSpace>("ParticleSpace")
         .Value("Local", ParticleSpace::Local)
         .Value("World", ParticleSpace::World);
-    r.Component<ParticleEffect>("ParticleEffect", "Renderer")
+    r.Component<ParticleEffect, Renderer>("ParticleEffect")
         .Field("duration", &ParticleEffect::duration)
         .Field("looping", &ParticleEffect::looping)
         .Field("playOnAwake", &ParticleEffect::playOnAwake)

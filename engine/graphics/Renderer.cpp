@@ -10,7 +10,7 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::Register(Registry& r) {
-    r.Abstract<Renderer>("Renderer", TypeKind::Component, "Behaviour").Field("material", &Renderer::material);
+    r.Abstract<Renderer, Behaviour>("Renderer", TypeKind::Component).Field("material", &Renderer::material);
 }
 
 Material* Renderer::MaterialInstance() {

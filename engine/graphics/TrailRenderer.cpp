@@ -8,7 +8,7 @@
 namespace engine {
 
 void TrailRenderer::Register(Registry& r) {
-    r.Component<TrailRenderer>("TrailRenderer", "Renderer")
+    r.Component<TrailRenderer, Renderer>("TrailRenderer")
         .Field("time", &TrailRenderer::time)
         .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
         .Field("startWidth", &TrailRenderer::startWidth)

@@ -5,7 +5,7 @@
 namespace engine {
 
 void FullBodyBipedIK::Register(Registry& r) {
-    r.Component<FullBodyBipedIK>("FullBodyBipedIK", "IKComponent");
+    r.Component<FullBodyBipedIK, IKComponent>("FullBodyBipedIK");
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 void GroundingIK::Register(Registry& r) {
-    r.Component<GroundingIK>("GroundingIK", "IKComponent");
+    r.Component<GroundingIK, IKComponent>("GroundingIK");
 }
 
 }  // namespace engine

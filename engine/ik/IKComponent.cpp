@@ -5,7 +5,7 @@
 namespace engine {
 
 void IKComponent::Register(Registry& r) {
-    r.Abstract<IKComponent>("IKComponent", TypeKind::Component, "Behaviour")
+    r.Abstract<IKComponent, Behaviour>("IKComponent", TypeKind::Component)
         .Field("weight", &IKComponent::weight);
 }
 

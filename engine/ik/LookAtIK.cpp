@@ -30,7 +30,7 @@ void LookAtIK::OnDisable() {
 }
 
 void LookAtIK::Register(Registry& r) {
-    r.Component<LookAtIK>("LookAtIK", "IKComponent")
+    r.Component<LookAtIK, IKComponent>("LookAtIK")
         .Field("target", &LookAtIK::target)
         .Field("maxAngle", &LookAtIK::maxAngle);
 }

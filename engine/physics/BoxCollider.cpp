@@ -6,7 +6,7 @@
 namespace engine {
 
 void BoxCollider::Register(Registry& r) {
-    r.Component<BoxCollider>("BoxCollider", "Collider").Field("size", &BoxCollider::size);
+    r.Component<BoxCollider, Collider>("BoxCollider").Field("size", &BoxCollider::size);
 }
 
 ColliderShape BoxCollider::Shape() const {

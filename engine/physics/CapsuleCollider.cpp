@@ -6,7 +6,7 @@
 namespace engine {
 
 void CapsuleCollider::Register(Registry& r) {
-    r.Component<CapsuleCollider>("CapsuleCollider", "Collider")
+    r.Component<CapsuleCollider, Collider>("CapsuleCollider")
         .Field("radius", &CapsuleCollider::radius)
         .Field("height", &CapsuleCollider::height)
         .Field("direction", &CapsuleCollider::direction);

@@ -8,7 +8,7 @@
 namespace engine {
 
 void Collider::Register(Registry& r) {
-    r.Abstract<Collider>("Collider", TypeKind::Component, "Behaviour")
+    r.Abstract<Collider, Behaviour>("Collider", TypeKind::Component)
         .Field("isTrigger", &Collider::isTrigger)
         .Field("center", &Collider::center);
 }

@@ -6,7 +6,7 @@
 namespace engine {
 
 void MeshCollider::Register(Registry& r) {
-    r.Component<MeshCollider>("MeshCollider", "Collider").Field("mesh", &MeshCollider::mesh);
+    r.Component<MeshCollider, Collider>("MeshCollider").Field("mesh", &MeshCollider::mesh);
 }
 
 ColliderShape MeshCollider::Shape() const {

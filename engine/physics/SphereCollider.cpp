@@ -6,7 +6,7 @@
 namespace engine {
 
 void SphereCollider::Register(Registry& r) {
-    r.Component<SphereCollider>("SphereCollider", "Collider").Field("radius", &SphereCollider::radius);
+    r.Component<SphereCollider, Collider>("SphereCollider").Field("radius", &SphereCollider::radius);
 }
 
 ColliderShape SphereCollider::Shape() const {

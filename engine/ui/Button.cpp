@@ -21,7 +21,7 @@ void Button::Press() {
 }
 
 void Button::Register(Registry& r) {
-    r.Component<Button>("Button", "Selectable")
+    r.Component<Button, Selectable>("Button")
         .Field("onClick", &Button::onClick)
         .Property<bool>(
             "pressed", [](const Button& b) { return b.IsPressed(); }, nullptr, kRuntime);

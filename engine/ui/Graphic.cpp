@@ -5,7 +5,7 @@
 namespace engine {
 
 void Graphic::Register(Registry& r) {
-    r.Abstract<Graphic>("Graphic", TypeKind::Component, "Behaviour")
+    r.Abstract<Graphic, Behaviour>("Graphic", TypeKind::Component)
         .Field("color", &Graphic::color)
         .Field("raycastTarget", &Graphic::raycastTarget);
 }

@@ -28,7 +28,7 @@ void Image::Register(Registry& r) {
         .Value("Horizontal", ImageFill::Horizontal)
         .Value("Vertical", ImageFill::Vertical)
         .Value("Radial", ImageFill::Radial);
-    r.Component<Image>("Image", "Graphic")
+    r.Component<Image, Graphic>("Image")
         .Field("sprite", &Image::sprite)
         .Field("fillMethod", &Image::fillMethod)
         .Property<float>(

@@ -100,14 +100,14 @@ void LayoutGroup::Register(Registry& r) {
         .Field("right", &UIPadding::right)
         .Field("top", &UIPadding::top)
         .Field("bottom", &UIPadding::bottom);
-    r.Abstract<LayoutGroup>("LayoutGroup", TypeKind::Component, "Behaviour")
+    r.Abstract<LayoutGroup, Behaviour>("LayoutGroup", TypeKind::Component)
         .Field("padding", &LayoutGroup::padding)
         .Field("childAlignment", &LayoutGroup::childAlignment);
-    r.Abstract<LinearLayoutGroup>("LinearLayoutGroup", TypeKind::Component, "LayoutGroup")
+    r.Abstract<LinearLayoutGroup, LayoutGroup>("LinearLayoutGroup", TypeKind::Component)
         .Field("spacing", &LinearLayoutGroup::spacing);
-    r.Component<HorizontalLayoutGroup>("HorizontalLayoutGroup", "LinearLayoutGroup");
-    r.Component<VerticalLayoutGroup>("VerticalLayoutGroup", "LinearLayoutGroup");
-    r.Component<GridLayoutGroup>("GridLayoutGroup", "LayoutGroup")
+    r.Component<HorizontalLayoutGroup, LinearLayoutGroup>("HorizontalLayoutGroup");
+    r.Component<VerticalLayoutGroup, LinearLayoutGroup>("VerticalLayoutGroup");
+    r.Component<GridLayoutGroup, LayoutGroup>("GridLayoutGroup")
         .Field("cellSize", &GridLayoutGroup::cellSize)
         .Field("spacing", &GridLayoutGroup::spacing)
         .Field("columns", &GridLayoutGroup::columns);

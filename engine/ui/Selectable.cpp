@@ -11,7 +11,7 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::Register(Registry& r) {
-    r.Abstract<Selectable>("Selectable", TypeKind::Component, "Behaviour")
+    r.Abstract<Selectable, Behaviour>("Selectable", TypeKind::Component)
         .Field("interactable", &Selectable::interactable);
 }
 

@@ -45,7 +45,7 @@ void Slider::OnDragMove(const PointerEvent& event) {
 }
 
 void Slider::Register(Registry& r) {
-    r.Component<Slider>("Slider", "Selectable")
+    r.Component<Slider, Selectable>("Slider")
         .Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)
         .Field("wholeNumbers", &Slider::wholeNumbers)

@@ -11,7 +11,7 @@ std::string TextField::VisibleText() const {
 }
 
 void TextField::Register(Registry& r) {
-    r.Component<TextField>("TextField", "Graphic")
+    r.Component<TextField, Graphic>("TextField")
         .Field("text", &TextField::text)
         .Field("fontSize", &TextField::fontSize)
         .Field("alignment", &TextField::alignment)

@@ -23,7 +23,7 @@ void TouchButton::LetGo() {
 }
 
 void TouchButton::Register(Registry& r) {
-    r.Component<TouchButton>("TouchButton", "Selectable")
+    r.Component<TouchButton, Selectable>("TouchButton")
         .Field("buttonName", &TouchButton::buttonName)
         .Property<bool>(
             "held", [](const TouchButton& b) { return b.IsHeld(); }, nullptr, kRuntime);

@@ -56,7 +56,7 @@ void TouchStick::LetGo() {
 }
 
 void TouchStick::Register(Registry& r) {
-    r.Component<TouchStick>("TouchStick", "Selectable")
+    r.Component<TouchStick, Selectable>("TouchStick")
         .Field("horizontalAxis", &TouchStick::horizontalAxis)
         .Field("verticalAxis", &TouchStick::verticalAxis)
         .Field("radius", &TouchStick::radius)

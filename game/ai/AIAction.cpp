@@ -5,7 +5,7 @@
 namespace Lume {
 
 void AIAction::Register(engine::Registry& r) {
-    r.Abstract<AIAction>("Lume.AIAction", engine::TypeKind::Asset, "Asset");
+    r.Abstract<AIAction, engine::Asset>("Lume.AIAction", engine::TypeKind::Asset);
 }
 
 void AIAction::DrawGizmos(AIController& /*controller*/) {}

@@ -5,7 +5,7 @@
 namespace Lume {
 
 void AICondition::Register(engine::Registry& r) {
-    r.Abstract<AICondition>("Lume.AICondition", engine::TypeKind::Asset, "Asset");
+    r.Abstract<AICondition, engine::Asset>("Lume.AICondition", engine::TypeKind::Asset);
 }
 
 void AICondition::DrawGizmos(AIController& /*controller*/) {}

@@ -6,7 +6,7 @@
 namespace Lume {
 
 void CaughtAction::Register(engine::Registry& r) {
-    r.Asset<CaughtAction>("Lume.CaughtAction", "Lume.AIAction");
+    r.Asset<CaughtAction, AIAction>("Lume.CaughtAction");
 }
 
 void CaughtAction::Act(AIController& c) { c.Caught(); }

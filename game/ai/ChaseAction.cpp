@@ -7,7 +7,7 @@
 namespace Lume {
 
 void ChaseAction::Register(engine::Registry& r) {
-    r.Asset<ChaseAction>("Lume.ChaseAction", "Lume.AIAction").Field("ChaseSpeed", &ChaseAction::ChaseSpeed);
+    r.Asset<ChaseAction, AIAction>("Lume.ChaseAction").Field("ChaseSpeed", &ChaseAction::ChaseSpeed);
 }
 
 void ChaseAction::Act(AIController& c) {

@@ -9,7 +9,7 @@
 namespace Lume {
 
 void ChaseCondition::Register(engine::Registry& r) {
-    r.Asset<ChaseCondition>("Lume.ChaseCondition", "Lume.AICondition")
+    r.Asset<ChaseCondition, AICondition>("Lume.ChaseCondition")
         .Field("TargetLostAnimationState", &ChaseCondition::TargetLostAnimationState)
         .Field("ChaseRadius", &ChaseCondition::ChaseRadius)
         .Field("GizmozColor", &ChaseCondition::GizmozColor);

@@ -24,7 +24,7 @@ void SetBool(engine::AnimationController* animator, const std::string& name, boo
 
 void LookForPlayerCondition::Register(engine::Registry& r) {
     using C = LookForPlayerCondition;
-    r.Asset<C>("Lume.LookForPlayerCondition", "Lume.AICondition")
+    r.Asset<C, AICondition>("Lume.LookForPlayerCondition")
         .Field("DetectAnimationState", &C::DetectAnimationState)
         .Field("DetectFromBackAnimationState", &C::DetectFromBackAnimationState)
         .Field("LookingAroundAnimationBoolName", &C::LookingAroundAnimationBoolName)

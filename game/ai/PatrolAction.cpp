@@ -9,7 +9,7 @@
 namespace Lume {
 
 void PatrolAction::Register(engine::Registry& r) {
-    r.Asset<PatrolAction>("Lume.PatrolAction", "Lume.AIAction").Field("PatrolSpeed", &PatrolAction::PatrolSpeed);
+    r.Asset<PatrolAction, AIAction>("Lume.PatrolAction").Field("PatrolSpeed", &PatrolAction::PatrolSpeed);
 }
 
 void PatrolAction::Act(AIController& c) {

@@ -7,7 +7,7 @@
 namespace Lume {
 
 void ReactionAction::Register(engine::Registry& r) {
-    r.Asset<ReactionAction>("Lume.ReactionAction", "Lume.AIAction")
+    r.Asset<ReactionAction, AIAction>("Lume.ReactionAction")
         .Field("SingleReactionState", &ReactionAction::SingleReactionState)
         .Field("ReactionAnimationName", &ReactionAction::ReactionAnimationName)
         .Field("ReactionFacialAnimationName", &ReactionAction::ReactionFacialAnimationName);

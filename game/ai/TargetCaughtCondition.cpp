@@ -8,7 +8,7 @@
 namespace Lume {
 
 void TargetCaughtCondition::Register(engine::Registry& r) {
-    r.Asset<TargetCaughtCondition>("Lume.TargetCaughtCondition", "Lume.AICondition")
+    r.Asset<TargetCaughtCondition, AICondition>("Lume.TargetCaughtCondition")
         .Field("CaughtRadius", &TargetCaughtCondition::CaughtRadius)
         .Field("GizmozColor", &TargetCaughtCondition::GizmozColor);
 }

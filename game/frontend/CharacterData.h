@@ -2,19 +2,18 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+
+namespace engine {
+class Registry;
+}
 
 class CharacterData {
   public:
-    static constexpr std::string_view kTypeName = "CharacterData";
+    static void Register(engine::Registry& registry);
 
     explicit CharacterData(std::int32_t character = 0);
 
     std::int32_t CurrentCharacter = 0;
 
-    template <class Self, class Visitor>
-    static void Fields(Self& self, Visitor&& visit) {
-        visit("CurrentCharacter", self.CurrentCharacter);
-    }
     bool operator==(const CharacterData&) const = default;
 };

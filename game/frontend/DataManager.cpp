@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/TextField.h"
-#include "game/frontend/GameDataFields.h"
 #include "game/frontend/SaveLoadData.h"
 
 #include <algorithm>
@@ -11,29 +10,6 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <type_traits>
-
-namespace engine {
-
-// The save records show as maps of their fields in declaration order, in run dumps and the type reference.
-// Data is run-time state, so nothing reads it from a file.
-template <class R>
-struct FieldCodec<R, std::enable_if_t<SaveRecord<R>>> {
-    static std::string TypeName() { return std::string(R::kTypeName); }
-    static Value Write(const R& record) {
-        Value fields = Value::Map();
-        R::Fields(record, [&](std::string_view name, const auto& field) {
-            fields.Set(std::string(name), FieldCodec<std::remove_cvref_t<decltype(field)>>::Write(field));
-        });
-        return fields;
-    }
-    static bool Read(R&, const Value& v, ReadContext& ctx) {
-        ctx.Error(v, TypeName() + " is run-time state and cannot be set");
-        return false;
-    }
-};
-
-}  // namespace engine
 
 namespace {
 

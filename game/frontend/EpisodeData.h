@@ -4,12 +4,15 @@
 #include "game/frontend/LevelData.h"
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
+
+namespace engine {
+class Registry;
+}
 
 class EpisodeData {
   public:
-    static constexpr std::string_view kTypeName = "EpisodeData";
+    static void Register(engine::Registry& registry);
 
     // totalLevel levels (none when not positive), named "Level1" to "Level<totalLevel>".
     explicit EpisodeData(std::int32_t totalLevel = 10, bool unlock = true);
@@ -18,11 +21,5 @@ class EpisodeData {
     bool Unlock = false;
     std::vector<LevelData> m_LevelData;
 
-    template <class Self, class Visitor>
-    static void Fields(Self& self, Visitor&& visit) {
-        visit("EpisodeTotalLevel", self.EpisodeTotalLevel);
-        visit("Unlock", self.Unlock);
-        visit("m_LevelData", self.m_LevelData);
-    }
     bool operator==(const EpisodeData&) const = default;
 };

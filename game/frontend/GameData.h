@@ -8,12 +8,15 @@
 #include "game/frontend/WeaponData.h"
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
+
+namespace engine {
+class Registry;
+}
 
 class GameData {
   public:
-    static constexpr std::string_view kTypeName = "GameData";
+    static void Register(engine::Registry& registry);
 
     GameData();  // one episode of ten levels, the first unlocked
 
@@ -24,14 +27,5 @@ class GameData {
     std::int32_t CurrentLevel = 0;
     std::vector<EpisodeData> m_EpisodeData;
 
-    template <class Self, class Visitor>
-    static void Fields(Self& self, Visitor&& visit) {
-        visit("m_PlayerData", self.m_PlayerData);
-        visit("m_CharacterData", self.m_CharacterData);
-        visit("m_WeaponData", self.m_WeaponData);
-        visit("CurrentEpisode", self.CurrentEpisode);
-        visit("CurrentLevel", self.CurrentLevel);
-        visit("m_EpisodeData", self.m_EpisodeData);
-    }
     bool operator==(const GameData&) const = default;
 };

@@ -2,21 +2,19 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+namespace engine {
+class Registry;
+}
 
 class LevelData {
   public:
-    static constexpr std::string_view kTypeName = "LevelData";
+    static void Register(engine::Registry& registry);
 
     explicit LevelData(std::string sceneName = {}, bool unlock = false);
 
     std::string LevelSceneName;
     bool Unlock = false;
 
-    template <class Self, class Visitor>
-    static void Fields(Self& self, Visitor&& visit) {
-        visit("LevelSceneName", self.LevelSceneName);
-        visit("Unlock", self.Unlock);
-    }
     bool operator==(const LevelData&) const = default;
 };

@@ -2,19 +2,18 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+
+namespace engine {
+class Registry;
+}
 
 class PlayerData {
   public:
-    static constexpr std::string_view kTypeName = "PlayerData";
+    static void Register(engine::Registry& registry);
 
     explicit PlayerData(std::int32_t coins = 0);
 
     std::int32_t PlayerCoins = 0;
 
-    template <class Self, class Visitor>
-    static void Fields(Self& self, Visitor&& visit) {
-        visit("PlayerCoins", self.PlayerCoins);
-    }
     bool operator==(const PlayerData&) const = default;
 };

@@ -3,20 +3,19 @@
 
 #include "game/frontend/WeaponSelectionData.h"
 
-#include <string_view>
 #include <vector>
+
+namespace engine {
+class Registry;
+}
 
 class WeaponCategoriesData {
   public:
-    static constexpr std::string_view kTypeName = "WeaponCategoriesData";
+    static void Register(engine::Registry& registry);
 
     WeaponCategoriesData();
 
     std::vector<WeaponSelectionData> Weapon;
 
-    template <class Self, class Visitor>
-    static void Fields(Self& self, Visitor&& visit) {
-        visit("Weapon", self.Weapon);
-    }
     bool operator==(const WeaponCategoriesData&) const = default;
 };

@@ -4,12 +4,15 @@
 #include "game/frontend/WeaponCategoriesData.h"
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
+
+namespace engine {
+class Registry;
+}
 
 class WeaponData {
   public:
-    static constexpr std::string_view kTypeName = "WeaponData";
+    static void Register(engine::Registry& registry);
 
     WeaponData();
 
@@ -18,12 +21,5 @@ class WeaponData {
     std::int32_t CurrentRangedWeapon = 0;
     std::vector<WeaponCategoriesData> m_Weapons;
 
-    template <class Self, class Visitor>
-    static void Fields(Self& self, Visitor&& visit) {
-        visit("CurrentLightWeapon", self.CurrentLightWeapon);
-        visit("CurrentHeavyWeapon", self.CurrentHeavyWeapon);
-        visit("CurrentRangedWeapon", self.CurrentRangedWeapon);
-        visit("m_Weapons", self.m_Weapons);
-    }
     bool operator==(const WeaponData&) const = default;
 };

@@ -2,21 +2,19 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+namespace engine {
+class Registry;
+}
 
 class WeaponSelectionData {
   public:
-    static constexpr std::string_view kTypeName = "WeaponSelectionData";
+    static void Register(engine::Registry& registry);
 
     explicit WeaponSelectionData(bool unlocked = false);
 
     std::string Name = "Weapon";
     bool unlock = false;
 
-    template <class Self, class Visitor>
-    static void Fields(Self& self, Visitor&& visit) {
-        visit("Name", self.Name);
-        visit("unlock", self.unlock);
-    }
     bool operator==(const WeaponSelectionData&) const = default;
 };

@@ -11,7 +11,7 @@
 #include "game/player/LumeMethods.h"
 
 void AnimatorRotateToTarget::Register(engine::Registry& r) {
-    r.Asset<AnimatorRotateToTarget>("AnimatorRotateToTarget", "StateBehaviour")
+    r.Asset<AnimatorRotateToTarget, engine::StateBehaviour>("AnimatorRotateToTarget")
         .Field("RotationSpeed", &AnimatorRotateToTarget::RotationSpeed)
         .Field("Curve", &AnimatorRotateToTarget::Curve)
         .Field("controller", &AnimatorRotateToTarget::controller, engine::kRuntime);

@@ -16,7 +16,7 @@ void SetAnimatorBool::OnStateExit(engine::AnimationController& controller,
 }
 
 void SetAnimatorBool::Register(engine::Registry& r) {
-    r.Asset<SetAnimatorBool>("Lume.SetAnimatorBool", "StateBehaviour")
+    r.Asset<SetAnimatorBool, engine::StateBehaviour>("Lume.SetAnimatorBool")
         .Field("Parameter", &SetAnimatorBool::Parameter)
         .Field("Value", &SetAnimatorBool::Value)
         .Field("ResetOnExit", &SetAnimatorBool::ResetOnExit);

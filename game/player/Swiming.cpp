@@ -8,5 +8,5 @@ void Swiming::Move() {
 }
 
 void Swiming::Register(engine::Registry& r) {
-    r.Asset<Swiming>("Swiming", "CharacterAbility");
+    r.Asset<Swiming, CharacterAbility>("Swiming");
 }

@@ -45,6 +45,21 @@ TEST(TypesCommandTest, JsonListsEveryTypeWithFieldsAndOperations) {
     EXPECT_EQ((*Named((*manager)["operations"], "SetEnabled"))["argument"], "bool")
         << "inherited operations too";
     EXPECT_EQ((*Named(all, "GameObject"))["kind"], "object");
+    EXPECT_EQ((*Named(all, "Button"))["base"], "Selectable");
+
+    // The save file's records, with the defaults their constructors give.
+    const json* episode = Named(all, "EpisodeData");
+    ASSERT_NE(episode, nullptr);
+    EXPECT_EQ((*episode)["kind"], "record");
+    ASSERT_EQ((*episode)["fields"].size(), 3u);
+    EXPECT_EQ((*episode)["fields"][0], json({{"name", "EpisodeTotalLevel"}, {"type", "int"}, {"default", 10}, {"runtime", false}}));
+    const json& levels = (*episode)["fields"][2];
+    EXPECT_EQ(levels["type"], "list<LevelData>");
+    ASSERT_EQ(levels["default"].size(), 10u);
+    EXPECT_EQ(levels["default"][1], json({{"LevelSceneName", "Level2"}, {"Unlock", false}}));
+    const json* game = Named(all, "GameData");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ((*Named((*game)["fields"], "m_WeaponData"))["type"], "WeaponData");
 
     const auto one = program.Run("types Lume.GameManager --json");
     ASSERT_EQ(one.exitCode, 0);

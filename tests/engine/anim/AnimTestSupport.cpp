@@ -27,7 +27,7 @@ void RegisterAnimTestTypes() {
             .Op("Flag", &EventListener::Flag)
             .Op("Pick", &EventListener::Pick);
         r.Component<HalfMover>("AnimTest.HalfMover").Field("calls", &HalfMover::calls, engine::kRuntime);
-        r.Asset<StateLog>("AnimTest.StateLog", "StateBehaviour")
+        r.Asset<StateLog, engine::StateBehaviour>("AnimTest.StateLog")
             .Field("label", &StateLog::label)
             .Field("clearOnExit", &StateLog::clearOnExit)
             .Field("entries", &StateLog::entries, engine::kRuntime);

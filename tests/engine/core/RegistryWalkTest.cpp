@@ -82,8 +82,8 @@ TEST_F(RegistryWalkTest, EveryTypeIsConsistent) {
     for (const TypeInfo* type : all) {
         SCOPED_TRACE(type->Name());
         EXPECT_EQ(Registry::Global().Find(type->CppType()), type) << "two names share one C++ type";
-        if (!type->BaseName().empty()) {
-            ASSERT_NE(type->Base(), nullptr) << "unknown base " << type->BaseName();
+        if (type->BaseType() != typeid(void)) {
+            ASSERT_NE(type->Base(), nullptr) << "the base " << type->BaseType().name() << " is not registered";
             EXPECT_EQ(type->Base()->Kind() == TypeKind::Object, type->Kind() == TypeKind::Object);
         }
         std::set<std::string> fieldNames;

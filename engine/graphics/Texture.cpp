@@ -1,6 +1,10 @@
 #include "engine/graphics/Texture.h"
 
+#include <fmt/format.h>
 #include <stb_image.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
@@ -83,6 +87,28 @@ std::unique_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
         texture->pixels_ = std::move(rgba);
     }
     return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromEncoded(std::string_view bytes, int maxSide, std::string& error) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX));
+    int w = 0, h = 0, channels = 0;
+    if (bytes.size() > INT32_MAX || !stbi_info_from_memory(data, length, &w, &h, &channels)) {
+        error = fmt::format("not a readable PNG or JPEG image ({})", stbi_failure_reason());
+        return nullptr;
+    }
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+        error = fmt::format("the image is {} x {} pixels, more than {} a side", w, h, maxSide);
+        return nullptr;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+    if (!pixels) {
+        error = fmt::format("the image cannot be decoded ({})", stbi_failure_reason());
+        return nullptr;
+    }
+    std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(pixels);
+    return FromPixels(w, h, std::move(rgba));
 }
 
 std::unique_ptr<Texture> Texture::StandIn() {

@@ -31,6 +31,9 @@ class Texture : public Asset {
     /// The loader of image files: never fails; a file it cannot read gives the stand-in and a warning.
     static std::unique_ptr<Texture> FromFile(const std::string& file);
     static std::unique_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
+    /// Decodes PNG or JPEG bytes (downloaded pictures): nullptr with `error` set when they are no such
+    /// image or it is wider or taller than `maxSide` pixels, which is checked before decoding.
+    static std::unique_ptr<Texture> FromEncoded(std::string_view bytes, int maxSide, std::string& error);
     static std::unique_ptr<Texture> StandIn();
 
   private:

@@ -66,6 +66,10 @@ void AdPlugin::RemoveBanner(std::string_view instanceName) {
     Log::Infof("AdPlugin.RemoveBanner(\"{}\"): {}", instanceName, had ? "removed" : "no such banner");
 }
 
+void AdPlugin::Report(AdEventSource source, std::string eventName, std::string message) {
+    pending_.push_back({Time::RealTimeSinceStartup(), source, std::move(eventName), std::move(message), {}});
+}
+
 bool AdPlugin::IsInterstitialReady() {
     Log::Infof("AdPlugin.IsInterstitialReady: {}", interstitialLoaded_);
     return interstitialLoaded_;
@@ -79,10 +83,8 @@ void AdPlugin::ShowInterstitial() {
     interstitialLoaded_ = false;
     ++interstitialsShown_;
     Log::Info("AdPlugin.ShowInterstitial: displayed, hidden");
-    pending_.push_back(
-        {Time::RealTimeSinceStartup(), AdEventSource::Interstitial, std::string(kAdOpened), "", {}});
-    pending_.push_back(
-        {Time::RealTimeSinceStartup(), AdEventSource::Interstitial, std::string(kAdClosed), "", {}});
+    Report(AdEventSource::Interstitial, std::string(kAdOpened), "");
+    Report(AdEventSource::Interstitial, std::string(kAdClosed), "");
     Queue(AdEventSource::Interstitial, Settings::Bool("platform.adPlugin.interstitial"));
 }
 

@@ -66,6 +66,10 @@ class AdPlugin : public WorldService {
     /// Banners requested and not removed, by instance name.
     const std::map<std::string, PluginBanner, std::less<>>& Banners() const { return banners_; }
 
+    /// Reports an event as the plug-in does of its own accord (a rewarded video watched, a native ad
+    /// loaded): it reaches the handlers in the next frame's input phase.
+    void Report(AdEventSource source, std::string eventName, std::string message);
+
     bool IsInterstitialReady();
     void ShowInterstitial();
     int InterstitialsShown() const { return interstitialsShown_; }

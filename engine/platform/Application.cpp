@@ -37,6 +37,7 @@ void Application::SetInteractive(bool interactive) {
 }
 
 void Application::Quit() {
+    Log::Info("Application quit requested");
     Get().quit_ = true;
 }
 
@@ -66,6 +67,10 @@ bool Application::OpenURL(std::string_view url) {
     }
     app.openers_.push_back(pid);
     return true;
+}
+
+void Application::KeepScreenAwake() {
+    Log::Info("Screen sleep timeout off");
 }
 
 void Application::ReapOpeners() {

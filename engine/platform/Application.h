@@ -1,8 +1,9 @@
-// What the game asks of the system around it: opening an address (a store page, a web page), and ending
-// the program (a Quit button: the window closes at the end of the frame; headless runs only note it). In an
-// interactive window the desktop's opener ("platform.opener", xdg-open by default) is started with the
-// address as its only argument, never through a shell; headless runs only record the address. Either
-// way it goes into the run record and the log.
+// What the game asks of the system around it: opening an address (a store page, a web page), ending the
+// program (a Quit button: the window closes at the end of the frame; headless runs only note it), and
+// keeping the screen from dimming (logged; a desktop has nothing to change). In an interactive window the
+// desktop's opener ("platform.opener", xdg-open by default) is started with the address as its only
+// argument, never through a shell; headless runs only record the address. Either way it goes into the
+// run record and the log.
 #pragma once
 
 #include <string_view>
@@ -22,6 +23,8 @@ class Application : public WorldService {
     /// Only http, https and store links ("market://") are opened; anything else, an empty address
     /// included, is refused with a warning. True when the address was opened.
     static bool OpenURL(std::string_view url);
+    /// The screen never dims while the game runs.
+    static void KeepScreenAwake();
 
     /// A window takes the player's input: addresses go to the desktop and the platform stand-ins
     /// answer through it rather than from their settings.

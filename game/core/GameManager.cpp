@@ -106,8 +106,9 @@ void GameManager::RewardedAds() {
     }
 }
 
+// The rating page's own hit fails without an analytics sender; that must not stop the controller's.
 void GameManager::RateUs() {
-    AddsCalling::Show_Rating();
+    game::CallAds(&AddsCalling::Show_Rating);
     GoogleAnalytic("Clicked On RateUS Button In Controller");
 }
 

@@ -65,13 +65,14 @@ void MainMenu::Sound(float value) {
     engine::AudioSystem::SetMasterVolume(value);
 }
 
+// The store pages' own hits fail without an analytics sender; the menu's text is still reported.
 void MainMenu::RateUs() {
-    AddsCalling::Show_Rating();
+    game::CallAds(&AddsCalling::Show_Rating);
     GoogleAnalytic("Clicked On RateUs Button In MainMenu");
 }
 
 void MainMenu::MoreGames() {
-    AddsCalling::More_Games();
+    game::CallAds(&AddsCalling::More_Games);
     GoogleAnalytic("Clicked On MoreGames Button In MainMenu");
 }
 

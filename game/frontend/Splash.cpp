@@ -1,19 +1,19 @@
 #include "game/frontend/Splash.h"
 
 #include "engine/core/Reflect.h"
-#include "game/frontend/AppShell.h"
+#include "engine/platform/Application.h"
 
 namespace {
 constexpr double kSplashSeconds = 10;  // game time
 }
 
 void Splash::Start() {
-    Lume::KeepScreenAwake();
+    engine::Application::KeepScreenAwake();
     StartRoutine(WaitThenLoadMenu());
 }
 
 void Splash::Quit() {
-    Lume::QuitApplication();
+    engine::Application::Quit();
 }
 
 engine::Routine Splash::WaitThenLoadMenu() {

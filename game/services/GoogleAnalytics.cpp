@@ -1,20 +1,27 @@
 #include "game/services/GoogleAnalytics.h"
 
-#include <stdexcept>
-
-#include "engine/core/Reflect.h"
+#include "engine/platform/Prefs.h"
+#include "game/services/AddIds.h"
 
 GoogleAnalytics& GoogleAnalytics::Shared() {
-    if (!instance_) throw std::runtime_error("no analytics instance exists");
-    return *instance_;
+    return SharedOf(instance, "GoogleAnalytics");
 }
 
 void GoogleAnalytics::Awake() {
-    if (!instance_) instance_ = this;
+    Claim(this, instance);
 }
 
-void GoogleAnalytics::LogScreen(std::string /*title*/) {}
+// The app version sent is the build number.
+void GoogleAnalytics::Start() {
+    const AddIds& ids = AddIds::Get();
+    bundleID = ids.Package;
+    appName = ids.AppName;
+    const bool alternative = engine::Prefs::GetInt("AmazonAds") == 1;
+    propertyID = alternative ? ids.AmazonPropertyID : ids.propertyID;
+    appVersion = std::to_string(alternative ? ids.ABundle : ids.Bundle);
+    TakeDevice();
+}
 
 void GoogleAnalytics::Register(engine::Registry& r) {
-    r.Component<GoogleAnalytics>("GoogleAnalytics").Op("LogScreen", &GoogleAnalytics::LogScreen);
+    RegisterFields(r.Component<GoogleAnalytics>("GoogleAnalytics"));
 }

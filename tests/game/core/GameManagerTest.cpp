@@ -204,9 +204,13 @@ TEST_F(GameManagerTest, AdvertisementAndAnalyticsEntryPointsWriteTheirTexts) {
     // No analytics instance exists: the hit fails quietly and the text is still logged.
     gm->GoogleAnalytic("Level1 Activity Start");
     gm->RateUs();
+    // Between them the ad stand-ins log what was asked of them.
     std::vector<std::string> texts;
-    for (const auto& line : world.Log().lines) texts.push_back(line.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"ShowingAdd", "ShowingRewardedVideo", "Level1 Activity Start",
+    for (const auto& line : world.Log().lines)
+        if (!line.text.starts_with("AdMediation") && !line.text.starts_with("Opening"))
+            texts.push_back(line.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"ShowingAdd", "ShowingRewardedVideo", "RewardedAds",
+                                               "Level1 Activity Start", "Ads Error",
                                                "Clicked On RateUS Button In Controller"}));
 }
 

@@ -16,10 +16,10 @@ namespace {
 using engine::GameObject;
 using engine::Prefs;
 
-// `services` are the menu object's extra components (the cash service, analytics) as list lines.
-std::string Menu(const std::string& services =
-                     "      - {type: SaveManager, Cashtxt: [{ref: cash, component: TextField}]}\n"
-                     "      - type: GoogleAnalytics\n") {
+// The menu with its cash service and an analytics sender on an object of its own, as the content has it.
+std::string Menu(bool cash = true, bool analytics = true) {
+    const std::string services =
+        cash ? "      - {type: SaveManager, Cashtxt: [{ref: cash, component: TextField}]}\n" : "";
     return R"(scene: MainMenu
 objects:
   - name: Menu
@@ -32,6 +32,7 @@ objects:
         ButtonSound: {asset: sounds/click}
       - {type: AudioSource, playOnAwake: false}
 )" + services +
+           (analytics ? "  - {name: Analytics, components: [{type: GoogleAnalytics}]}\n" : "") +
            R"(  - {name: Cash, id: cash, components: [{type: TextField}]}
   - {name: Loading, id: loading, active: false}
   - name: Music
@@ -78,13 +79,13 @@ TEST_F(MainMenuTest, StartSetsTheLevelCountUnmutesTheMusicAndReportsTheScreen) {
 }
 
 TEST_F(MainMenuTest, AnalyticsWithoutASenderAreWrittenToTheLogWithTheirFallBack) {
-    Start(Menu("      - {type: SaveManager}\n"));
+    Start(Menu(true, false));
     EXPECT_TRUE(Contains("MainMenu"));
     EXPECT_TRUE(Contains("Analytic Error"));
 }
 
 TEST_F(MainMenuTest, AMenuWithoutItsCashServiceKeepsTheBonusForALaterStart) {
-    Start(Menu("      - type: GoogleAnalytics\n"));
+    Start(Menu(false, true));
     EXPECT_TRUE(Contains("no SaveManager to pay the new-game bonus"));
     EXPECT_EQ(Prefs::GetInt("NewGame"), 0);
     EXPECT_EQ(Prefs::GetInt("Cash"), 0);

@@ -1,0 +1,41 @@
+#include "game/services/Adds.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
+#include "game/services/FamilyBuild.h"
+#include "game/services/InHouseObjects.h"
+
+using engine::Prefs;
+
+void Adds::Awake() {
+    if (Prefs::GetInt("adspur") == 0) Prefs::SetInt("banner", SmartBanner ? 1 : TopBanner ? 2 : 0);
+    Prefs::SetInt("Hbanner", 0);
+    Prefs::SetInt("2ads", 0);
+    Prefs::SetInt("refresh", 0);
+    Prefs::SetInt("disapleit", Prefs::GetInt("banner") != 0 ? 1 : 0);
+    // The family build is a family build whatever the scene says: the in-house ads remove themselves.
+    Prefs::SetInt("IsFamily", IsFamily || game::kFamilyBuild ? 1 : 0);
+    if (IsAmazon) {
+        Prefs::SetInt("AmazonAds", 1);
+        Prefs::SetInt("IsFamily", 0);
+    } else {
+        Prefs::SetInt("AmazonAds", 0);
+    }
+    Prefs::SetInt("Show_Ads", 1);
+}
+
+void Adds::Start() {
+    engine::World::Current().DontDestroyOnLoad(gameObject());
+    engine::Application::KeepScreenAwake();
+    game::CreateInHouseAd("Notification");
+}
+
+void Adds::Register(engine::Registry& r) {
+    r.Component<Adds>("Adds")
+        .Field("SmartBanner", &Adds::SmartBanner)
+        .Field("TopBanner", &Adds::TopBanner)
+        .Field("IsFamily", &Adds::IsFamily)
+        .Field("IsAmazon", &Adds::IsAmazon);
+}

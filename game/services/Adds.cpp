@@ -27,7 +27,7 @@ void Adds::Awake() {
 }
 
 void Adds::Start() {
-    engine::World::Current().DontDestroyOnLoad(gameObject());
+    game::KeepAcrossScenes(gameObject());
     engine::Application::KeepScreenAwake();
     game::CreateInHouseAd("Notification");
 }

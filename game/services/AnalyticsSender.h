@@ -14,6 +14,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/net/WebRequest.h"
+#include "game/services/InHouseObjects.h"
 
 namespace game {
 
@@ -32,7 +33,8 @@ class AnalyticsSender : public engine::Behaviour {
   protected:
     /// Takes the screen size and the device's identifier, as each sender does when it starts.
     void TakeDevice();
-    /// Becomes `instance` and survives scene loads; false (its object destroyed) when another is live.
+    /// Becomes `instance` and survives scene loads (at a scene's root); false (its object destroyed) when
+    /// another is live.
     template <class T>
     static bool Claim(T* self, engine::Ref<T>& instance);
     template <class T>
@@ -52,7 +54,7 @@ bool AnalyticsSender::Claim(T* self, engine::Ref<T>& instance) {
         return false;
     }
     instance = self;
-    engine::World::Current().DontDestroyOnLoad(self->gameObject());
+    KeepAcrossScenes(self->gameObject());
     return true;
 }
 

@@ -45,7 +45,7 @@ void DOYU::Start() {
         }
         instance = this;
     }
-    engine::World::Current().DontDestroyOnLoad(gameObject());
+    game::KeepAcrossScenes(gameObject());
     const engine::Scene* active = engine::SceneManager::Get().ActiveScene();
     if (engine::UILayer* canvas = game::LayerOf("Canvas"); canvas && active && active->BuildIndex() == 0)
         canvas->sortingOrder = kFirstSceneSortingOrder;

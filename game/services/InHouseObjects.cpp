@@ -1,6 +1,7 @@
 #include "game/services/InHouseObjects.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UILayer.h"
@@ -32,6 +33,15 @@ void SetChildActive(std::string_view name, int index, bool active) {
 engine::UILayer* LayerOf(std::string_view name) {
     engine::GameObject* object = Named(name);
     return object ? object->GetComponent<engine::UILayer>() : nullptr;
+}
+
+void KeepAcrossScenes(engine::GameObject* object) {
+    if (object->transform()->Parent()) {
+        engine::Log::Warningf("{}: only a scene's root object can be kept across scene loads",
+                              object->Path());
+        return;
+    }
+    engine::World::Current().DontDestroyOnLoad(object);
 }
 
 engine::GameObject* CreateInHouseAd(std::string_view templateName) {

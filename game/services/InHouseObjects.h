@@ -23,6 +23,9 @@ engine::GameObject* FullScreenAdPanel();
 void SetChildActive(std::string_view name, int index, bool active);
 /// The canvas on the object named `name`.
 engine::UILayer* LayerOf(std::string_view name);
+/// Keeps a scene's root object across scene loads. A child stays where it is, with a warning: keeping it
+/// would keep the whole tree it belongs to.
+void KeepAcrossScenes(engine::GameObject* object);
 /// Creates an instance of an in-house ad template (named "<template>(Clone)"); nullptr when it does not
 /// exist (the loader says why), and always in the family build, which has no in-house ads.
 engine::GameObject* CreateInHouseAd(std::string_view templateName);

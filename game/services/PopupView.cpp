@@ -1,5 +1,7 @@
 #include "game/services/PopupView.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/platform/NativePopups.h"

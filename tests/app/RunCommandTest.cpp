@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "tests/app/Program.h"
@@ -109,6 +110,22 @@ TEST_F(RunCommandTest, SameSeedGivesTheSameDump) {
     }
     EXPECT_EQ(program.Read("a.json"), program.Read("b.json"));
     EXPECT_FALSE(program.Read("a.json").empty());
+}
+
+// A fixture folder answers the menu's analytics hit, so the dump shows the request with its status.
+TEST_F(RunCommandTest, RequestsAnsweredFromAFixtureFolderAreDumpedWithTheirStatus) {
+    const std::filesystem::path answers = program.Path("answers");
+    std::filesystem::create_directories(answers / "stats.example.org");
+    std::ofstream(answers / "stats.example.org" / "collect") << "ok";
+    const auto r = program.Run("run --scene MainMenu --seconds 1 --dump dump.json --data-dir " + DataDir() +
+                               " --setting services.analyticsHost=stats.example.org --setting net.fixtures=" +
+                               answers.string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json requests = Dump()["requests"];
+    ASSERT_EQ(requests.size(), 1u) << requests.dump();
+    EXPECT_EQ(requests[0]["method"], "GET");
+    EXPECT_TRUE(requests[0]["url"].get<std::string>().starts_with("http://stats.example.org/collect?v=1&ul=en-us&t=appview&"));
+    EXPECT_EQ(requests[0]["status"], 200);
 }
 
 TEST_F(RunCommandTest, BrokenSceneExitsTwoPrintingEveryErrorWithItsLine) {

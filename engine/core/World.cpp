@@ -91,7 +91,8 @@ void World::PhysicsSteps() {
 
 // One frame, in this order (the numbers are the modules' orders within a phase):
 //  1. input: the window's events (0, windowed only) and the script source (10) feed keys, axes and
-//     touches; the UI dispatches pointer events (100), then presses on colliders off the UI (110)
+//     touches, with finished web requests (5), the ad plug-in's events (6) and pop-up answers (7) handed
+//     over between them; the UI dispatches pointer events (100), then presses on colliders off the UI (110)
 //  2. physics steps as the accumulated game time asks (PhysicsSteps): per step the physics-step
 //     callbacks, then the simulation with its trigger callbacks (0), cameras updated in the physics step
 //     (1000), then routines waiting for a physics step
@@ -100,8 +101,8 @@ void World::PhysicsSteps() {
 //  5. navigation agents (-10), animation (0), late updates (look-at IK among them), then UI layout (0),
 //     cut-scene directors (5), tweens (10), audio voices (50), the camera controller (1000)
 //  6. rendering (0, windowed and screenshot runs only)
-//  7. deferred destroys, then debug lines dropped (-10), input and test buttons age (0), then scene
-//     loads that are due (100)
+//  7. deferred destroys, then debug lines dropped (-10), input and test buttons age (0), address openers
+//     that have exited reaped (50), then scene loads that are due (100)
 void World::Frame(double realDelta) {
     g_current = this;
     AdvanceClock(realDelta);

@@ -1,0 +1,22 @@
+// Small helpers the learning games share: the text field on a card's first child, and one-shots on a
+// game's own source that skip what is unset.
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Component;
+class TextField;
+}  // namespace engine
+
+namespace Lume {
+
+/// The text field on the first child of `card`'s object, or nullptr.
+engine::TextField* FirstChildText(const engine::Component* card);
+
+/// A one-shot of `clip` on `source`; nothing when either is unset.
+void PlayOnce(const engine::Ref<engine::AudioSource>& source, const engine::Ref<engine::AudioClip>& clip);
+
+}  // namespace Lume

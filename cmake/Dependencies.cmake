@@ -8,6 +8,8 @@ find_package(CLI11 REQUIRED)
 find_package(Bullet REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(CURL REQUIRED)
+# The content generator of the learning section (tools/letters) reads the colour emoji font.
+find_package(Freetype REQUIRED)
 # The window, renderer and sound output (fw_render).
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)

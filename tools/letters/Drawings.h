@@ -1,0 +1,19 @@
+// The pictures the generator draws itself: the words the emoji font has no picture for, and the animal
+// cards' backgrounds.
+#pragma once
+
+#include <string_view>
+
+#include "tools/letters/Picture.h"
+
+namespace letters {
+
+/// The picture of a word drawn here ("xylophone", "zigzag") at the emoji strike's size; an empty
+/// picture for any other word.
+Picture DrawWord(std::string_view word, int width, int height);
+
+/// The animal cards' backgrounds: 0 a meadow, 1 a cosy room, 2 under the sea, 3 the open sea.
+Picture DrawBackground(int index, int width, int height);
+inline constexpr int kBackgroundCount = 4;
+
+}  // namespace letters

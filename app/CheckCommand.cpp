@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "engine/scene/ContentCheck.h"
 #include "game/core/MissionContentCheck.h"
+#include "game/minigames/LearningContentCheck.h"
 
 namespace app {
 
@@ -26,9 +27,12 @@ int Check(const std::string& path, const std::string& contentDir) {
     } else {
         engine::ContentReport report = engine::CheckContent(session.World());
         errors = report.errors;
-        // Checks that span scenes (the level table, environments, activities) come from the game.
-        if (errors.empty())
+        // Checks that span scenes (the level table, environments, activities, the letters' content) come
+        // from the game.
+        if (errors.empty()) {
             for (std::string& e : game::CheckMissionContent(session.World())) errors.push_back(std::move(e));
+            for (std::string& e : game::CheckLearningContent(session.World())) errors.push_back(std::move(e));
+        }
         if (errors.empty())
             std::printf("content OK: %d scenes, %d templates, %d assets\n", report.scenes, report.templates,
                         report.assets);

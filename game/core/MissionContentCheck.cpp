@@ -8,66 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Registry.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneDescription.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/ContentIndex.h"
 
 namespace game {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct FoundComponent {
-    const engine::ComponentDescription* component;
-    const engine::SceneDescription* scene;
-
-    /// The file a field was written in (a placed template's, or the scene's when it overrides it).
-    const std::string& File(std::string_view field = {}) const {
-        return scene->scopes[static_cast<size_t>(field.empty() ? component->scope : component->ScopeOf(field))].file;
-    }
-};
-
-// One scene file's components by registered type name, every object level included, placed templates'
-// objects too.
-class SceneIndex {
-  public:
-    SceneIndex(engine::Resources& resources, const std::string& file) {
-        engine::ReadContext ignored;  // the engine's own check reports the file's problems
-        description_ = resources.ReadFile(file, "scene", ignored);
-        for (const engine::ObjectDescription& object : description_.objects) Collect(object);
-    }
-
-    std::vector<FoundComponent> Of(const std::string& type) const {
-        std::vector<FoundComponent> found;
-        auto [begin, end] = components_.equal_range(type);
-        for (auto it = begin; it != end; ++it) found.push_back({it->second, &description_});
-        return found;
-    }
-
-  private:
-    void Collect(const engine::ObjectDescription& object) {
-        for (const engine::ComponentDescription& c : object.components)
-            if (c.type) components_.emplace(c.type->Name(), &c);
-        for (const engine::ObjectDescription& child : object.children) Collect(child);
-    }
-
-    engine::SceneDescription description_;
-    std::multimap<std::string, const engine::ComponentDescription*> components_;
-};
-
-const engine::Value* Field(const engine::ComponentDescription& c, const char* name) {
-    return c.fields.Find(name);
-}
-
-std::vector<engine::Value> Items(const engine::Value* list) {
-    return list && list->IsList() ? list->Items() : std::vector<engine::Value>{};
-}
-
-std::string Text(const engine::Value* v) {
-    return v && v->IsScalarLike() ? v->Text() : std::string();
-}
 
 class Checker {
   public:
@@ -88,11 +38,12 @@ class Checker {
     }
 
   private:
-    const SceneIndex* Scene(const std::string& name) {
+    const ContentIndex* Scene(const std::string& name) {
         auto it = scenes_.find(name);
         if (it == scenes_.end()) {
             const fs::path file = scenesDir_ / (name + ".yaml");
-            auto index = fs::exists(file) ? std::make_unique<SceneIndex>(resources_, file.string()) : nullptr;
+            auto index =
+                fs::exists(file) ? std::make_unique<ContentIndex>(resources_, file.string()) : nullptr;
             it = scenes_.emplace(name, std::move(index)).first;
         }
         return it->second.get();
@@ -129,7 +80,8 @@ class Checker {
             const engine::Value* names = Field(*loader.component, "sceneName");
             const std::vector<engine::Value> list = Items(names);
             if (list.empty())
-                Error(names ? loader.File("sceneName") : loader.File(), names ? names->line : loader.component->line,
+                Error(names ? loader.File("sceneName") : loader.File(),
+                      names ? names->line : loader.component->line,
                       "Lume.EnvironmentSceneLoadManager.sceneName has no entry 0, the one "
                       "\"EnironmentIndex\" selects");
             for (size_t i = 0; i < list.size(); ++i) {
@@ -153,7 +105,8 @@ class Checker {
                     if (Text(entry.Find("LevelIndex")) != std::to_string(level)) continue;
                     const engine::Value* activity = entry.Find("m_Activity");
                     if (!activity || activity->IsNull())
-                        Error(manager.File("Activity"), entry.line, "Lume.ActivityData.m_Activity names no activity");
+                        Error(manager.File("Activity"), entry.line,
+                              "Lume.ActivityData.m_Activity names no activity");
                     return true;
                 }
         return false;
@@ -162,7 +115,7 @@ class Checker {
     const engine::BuildList& build_;
     engine::Resources& resources_;
     fs::path scenesDir_;
-    std::map<std::string, std::unique_ptr<SceneIndex>> scenes_;
+    std::map<std::string, std::unique_ptr<ContentIndex>> scenes_;
     std::set<std::string> reported_;
     std::vector<std::string> errors_;
 };

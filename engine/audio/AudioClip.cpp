@@ -92,10 +92,14 @@ bool AudioClip::Loaded(std::string& error) {
 
 std::unique_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> samples, int channels, int rate) {
     auto clip = std::make_unique<AudioClip>();
-    clip->samples_ = std::move(samples);
-    clip->channels_ = channels;
-    clip->sampleRate = rate;
+    clip->SetSamples(std::move(samples), channels, rate);
     return clip;
+}
+
+void AudioClip::SetSamples(std::vector<int16_t> samples, int channels, int rate) {
+    samples_ = std::move(samples);
+    channels_ = channels;
+    sampleRate = rate;
 }
 
 AudioClip* AudioClip::Load(std::string_view path) {

@@ -51,6 +51,10 @@ class AudioClip : public Asset {
     /// The clip at an asset path; nullptr and a warning naming the file when it is missing or broken.
     static AudioClip* Load(std::string_view path);
 
+  protected:
+    /// For clips whose samples come from elsewhere than their tones.
+    void SetSamples(std::vector<int16_t> samples, int channels, int rate);
+
   private:
     std::vector<int16_t> samples_;
     int channels_ = 1;

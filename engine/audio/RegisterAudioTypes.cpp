@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NarrationClip.h"
 #include "engine/audio/NarrationLines.h"
 #include "engine/audio/NarrationVoices.h"
 
@@ -12,6 +13,7 @@ void RegisterAudioTypes(Registry& registry) {
     AudioSource::Register(registry);
     NarrationVoices::Register(registry);
     NarrationLines::Register(registry);
+    NarrationClip::Register(registry);
 }
 
 }  // namespace engine

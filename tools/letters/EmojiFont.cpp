@@ -47,7 +47,8 @@ bool EmojiFont::Glyph(uint32_t codepoint, Picture& out, std::string& error) cons
             const auto unpremultiply = [a](unsigned v) {
                 return static_cast<uint8_t>(a ? std::min(255u, (v * 255 + a / 2) / a) : 0);
             };
-            out.At(x, y) = {unpremultiply(p[2]), unpremultiply(p[1]), unpremultiply(p[0]), static_cast<uint8_t>(a)};
+            out.At(x, y) = {unpremultiply(p[2]), unpremultiply(p[1]), unpremultiply(p[0]),
+                            static_cast<uint8_t>(a)};
         }
     return true;
 }

@@ -55,8 +55,10 @@ Picture Picture::Scaled(int width, int height) const {
     Picture out(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const float sx = std::clamp((static_cast<float>(x) + 0.5f) * width_ / width - 0.5f, 0.0f, width_ - 1.0f);
-            const float sy = std::clamp((static_cast<float>(y) + 0.5f) * height_ / height - 0.5f, 0.0f, height_ - 1.0f);
+            const float sx =
+                std::clamp((static_cast<float>(x) + 0.5f) * width_ / width - 0.5f, 0.0f, width_ - 1.0f);
+            const float sy =
+                std::clamp((static_cast<float>(y) + 0.5f) * height_ / height - 0.5f, 0.0f, height_ - 1.0f);
             const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
             const int x1 = std::min(x0 + 1, width_ - 1), y1 = std::min(y0 + 1, height_ - 1);
             const float fx = sx - x0, fy = sy - y0;
@@ -75,7 +77,8 @@ Picture Picture::Scaled(int width, int height) const {
             add(x1, y1, fx * fy);
             Rgba& o = out.At(x, y);
             if (sum[3] <= 0) continue;
-            o = {ToByte(sum[0] / sum[3]), ToByte(sum[1] / sum[3]), ToByte(sum[2] / sum[3]), ToByte(sum[3] * 255)};
+            o = {ToByte(sum[0] / sum[3]), ToByte(sum[1] / sum[3]), ToByte(sum[2] / sum[3]),
+                 ToByte(sum[3] * 255)};
         }
     return out;
 }
@@ -112,13 +115,16 @@ void Picture::Blend(int x, int y, Rgba colour, float coverage) {
 
 template <class Inside>
 void Picture::FillShape(float x0, float y0, float x1, float y1, Rgba colour, Inside inside) {
-    const int left = std::max(0, static_cast<int>(std::floor(x0))), right = std::min(width_, static_cast<int>(std::ceil(x1)));
-    const int top = std::max(0, static_cast<int>(std::floor(y0))), bottom = std::min(height_, static_cast<int>(std::ceil(y1)));
+    const int left = std::max(0, static_cast<int>(std::floor(x0))),
+              right = std::min(width_, static_cast<int>(std::ceil(x1)));
+    const int top = std::max(0, static_cast<int>(std::floor(y0))),
+              bottom = std::min(height_, static_cast<int>(std::ceil(y1)));
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x) {
             // The shapes are convex: a pixel whose corners are all inside is covered, one whose corners
             // are all outside is (almost always) missed; only the edge's pixels are sampled.
-            const int corners = inside(x, y) + inside(x + 1.0f, y) + inside(x, y + 1.0f) + inside(x + 1.0f, y + 1.0f);
+            const int corners =
+                inside(x, y) + inside(x + 1.0f, y) + inside(x, y + 1.0f) + inside(x + 1.0f, y + 1.0f);
             if (corners == 4) {
                 Blend(x, y, colour, 1);
                 continue;
@@ -133,12 +139,14 @@ void Picture::FillShape(float x0, float y0, float x1, float y1, Rgba colour, Ins
 }
 
 void Picture::FillRect(float x0, float y0, float x1, float y1, Rgba colour) {
-    FillShape(x0, y0, x1, y1, colour, [&](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; });
+    FillShape(x0, y0, x1, y1, colour,
+              [&](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; });
 }
 
 void Picture::FillRoundedRect(float x0, float y0, float x1, float y1, float radius, Rgba colour) {
     FillShape(x0, y0, x1, y1, colour, [&](float x, float y) {
-        const float cx = std::clamp(x, x0 + radius, x1 - radius), cy = std::clamp(y, y0 + radius, y1 - radius);
+        const float cx = std::clamp(x, x0 + radius, x1 - radius),
+                    cy = std::clamp(y, y0 + radius, y1 - radius);
         return WithinDistance(x, y, cx, cy, radius);
     });
 }
@@ -157,8 +165,8 @@ void Picture::FillLine(float x0, float y0, float x1, float y1, float thickness, 
 void Picture::FillVerticalGradient(Rgba top, Rgba bottom) {
     for (int y = 0; y < height_; ++y) {
         const float t = height_ > 1 ? static_cast<float>(y) / (height_ - 1) : 0;
-        const Rgba c{ToByte(Lerp(top.r, bottom.r, t)), ToByte(Lerp(top.g, bottom.g, t)), ToByte(Lerp(top.b, bottom.b, t)),
-                     ToByte(Lerp(top.a, bottom.a, t))};
+        const Rgba c{ToByte(Lerp(top.r, bottom.r, t)), ToByte(Lerp(top.g, bottom.g, t)),
+                     ToByte(Lerp(top.b, bottom.b, t)), ToByte(Lerp(top.a, bottom.a, t))};
         for (int x = 0; x < width_; ++x) At(x, y) = c;
     }
 }

@@ -15,7 +15,9 @@ constexpr float kOutlineShare = 0.6f;
 constexpr int kOutlineWidth = 2;  // pixels
 
 Rgba Mix(Rgba a, Rgba b, float t) {
-    const auto channel = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
+    const auto channel = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(x + (y - x) * t));
+    };
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), 255};
 }
 
@@ -55,7 +57,8 @@ class Grid {
     // Whether (x, y) is inside the knob on the edge of cell (c, r) towards (dc, dr).
     bool InKnob(float x, float y, int c, int r, int dc, int dr) const {
         const int nc = c + dc, nr = r + dr;
-        const int owner = dc != 0 ? KnobOwnerVertical(std::min(c, nc), r) : KnobOwnerHorizontal(c, std::min(r, nr));
+        const int owner =
+            dc != 0 ? KnobOwnerVertical(std::min(c, nc), r) : KnobOwnerHorizontal(c, std::min(r, nr));
         // The knob's centre lies past the edge, inside the cell that does not own it.
         const bool ownedHere = owner == Index(c, r);
         const float sign = ownedHere ? 1.0f : -1.0f;
@@ -87,8 +90,10 @@ std::vector<CutPiece> CutPuzzle(const Picture& picture, int columns, int rows) {
             const int index = r * columns + c;
             const int x0 = std::max(0, static_cast<int>(std::floor(c * grid.CellW() - grid.Reach())));
             const int y0 = std::max(0, static_cast<int>(std::floor(r * grid.CellH() - grid.Reach())));
-            const int x1 = std::min(picture.Width(), static_cast<int>(std::ceil((c + 1) * grid.CellW() + grid.Reach())));
-            const int y1 = std::min(picture.Height(), static_cast<int>(std::ceil((r + 1) * grid.CellH() + grid.Reach())));
+            const int x1 =
+                std::min(picture.Width(), static_cast<int>(std::ceil((c + 1) * grid.CellW() + grid.Reach())));
+            const int y1 = std::min(picture.Height(),
+                                    static_cast<int>(std::ceil((r + 1) * grid.CellH() + grid.Reach())));
             Picture piece(x1 - x0, y1 - y0);
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/NarrationClip.h"
 #include "engine/audio/NarrationVoices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
@@ -179,6 +180,22 @@ TEST_F(NarrationPlayback, NothingIsSaidWhileOffAndAMissingClipIsWarnedOnce) {
     for (const engine::LogLine& line : world->Log().lines)
         warnings += line.text.find("Never made") != std::string::npos;
     EXPECT_EQ(warnings, 1);
+}
+
+// A clip asset naming a line plays the line's clip; one whose line has no clip yet is silent.
+TEST_F(NarrationPlayback, AClipAssetHasTheSamplesOfItsLine) {
+    content.Write("assets/voice/bedtime.yaml", "type: NarrationClip\nspeaker: Mum\ntext: \"Bedtime!\"\n");
+    content.Write("assets/voice/unsaid.yaml", "type: NarrationClip\ntext: Not spoken yet\n");
+    content.Write("assets/voice/blank.yaml", "type: NarrationClip\ntext: \"<b> </b>\"\n");
+    auto* bedtime = engine::AssetDatabase::Get().Load<engine::NarrationClip>("voice/bedtime");
+    ASSERT_NE(bedtime, nullptr);
+    EXPECT_NEAR(bedtime->Length(), 1.0, 0.01);
+    auto* unsaid = engine::AssetDatabase::Get().Load<engine::NarrationClip>("voice/unsaid");
+    ASSERT_NE(unsaid, nullptr);
+    EXPECT_EQ(unsaid->Length(), 0);
+    std::string error;
+    EXPECT_EQ(engine::AssetDatabase::Get().Load("voice/blank", error), nullptr);
+    EXPECT_NE(error.find("NarrationClip.text has nothing to speak"), std::string::npos) << error;
 }
 
 TEST(NarrationWithoutFolderTest, IsSilentAndQuiet) {

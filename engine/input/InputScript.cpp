@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneDescription.h"
 #include "engine/scene/Yaml.h"
@@ -40,6 +43,15 @@ InputScript::InputScript(World& world) : world_(world), log_(std::make_shared<Ca
     AddAction("key", [](const InputStep& step, std::string& error) -> Driver {
         const std::string name = NameArg(step, error);
         if (error.empty()) Input::Get().PressKey(name);
+        return nullptr;
+    });
+    // The shared random source starts over from a seed, as a run with --seed does, so that a script of
+    // a random pick (a level that picks one of several games) plays the same every time.
+    AddAction("seed", [](const InputStep& step, std::string& error) -> Driver {
+        int64_t seed = 0;
+        ReadContext ctx;
+        if (!ReadInt(seed, step.args, ctx, 0, INT64_MAX)) error = "seed needs a whole number from 0";
+        if (error.empty()) Random::Shared().Seed(static_cast<uint64_t>(seed));
         return nullptr;
     });
     // One finger from a point to another over some seconds: began, moved each frame, ended.

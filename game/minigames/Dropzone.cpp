@@ -2,8 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/ui/TextField.h"
+#include "game/minigames/GameHelpers.h"
 #include "game/minigames/LetterTile.h"
 #include "game/minigames/QuizManager.h"
+
+void Dropzone::Start() {
+    if (engine::TextField* hint = Lume::FirstChildText(this)) hint->SetText(partAnswer);
+}
 
 void Dropzone::OnDropReceived(const engine::PointerEvent& event) {
     parent = QuizManager::Tagged(*this);

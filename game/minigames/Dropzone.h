@@ -1,5 +1,6 @@
 // A slot of the quiz's word: takes a dropped tile of its own letter, and answers any other drop with
-// the wrong sound.
+// the wrong sound. Its letter shows faintly on it (the text field of its first child), so that a child
+// who cannot spell yet matches the tiles to their shapes.
 #pragma once
 
 #include <string>
@@ -23,5 +24,6 @@ class Dropzone : public engine::Behaviour, public engine::DropHandler {
 
     bool compareAnswer(const std::string& a) const { return partAnswer == a; }
 
+    void Start() override;
     void OnDropReceived(const engine::PointerEvent& event) override;
 };

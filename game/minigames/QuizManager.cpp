@@ -24,6 +24,7 @@ namespace {
 constexpr float kGreetingSeconds = 1.5f;
 constexpr float kApplauseDelay = 0.1f;  // after the correct sound
 constexpr float kNextWordDelay = 0.5f;  // after the applause
+constexpr float kSayWordDelay = 0.8f;   // after the question is built
 
 // A hidden template's copy under `parent`, shown.
 template <class T>
@@ -83,8 +84,10 @@ void QuizManager::InitAlphabets() {
         QuestionImage->sprite = item.objectImage;
         QuestionImage->SetNativeSize();
     }
-    // The word is spoken as its picture appears, so a child who cannot read knows what to spell.
-    Lume::PlayOnce(source, item.naratorSound);
+    // The word is spoken once its picture is in and the praise for the last word is over, so that a
+    // child who cannot read knows what to spell.
+    shownWord_ = item.naratorSound;
+    Invoke("SayWord", kSayWordDelay);
     for (char c : item.name) {
         const std::string capital(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
         LetterTile* tile = CopyOf(letter, *ShuffledLetterPanel, "Alphabet " + capital);
@@ -143,6 +146,10 @@ void QuizManager::PopupActive() {
     dropallChildren();
 }
 
+void QuizManager::SayWord() {
+    Lume::PlayOnce(source, shownWord_);
+}
+
 void QuizManager::PlaySound(bool a) {
     Lume::PlayOnce(source, a ? CorrentSound : wrongSound);
 }
@@ -177,5 +184,6 @@ void QuizManager::Register(engine::Registry& r) {
         .Op("OnPrevButtonClick", &QuizManager::OnPrevButtonClick)
         .Op("dropallChildren", &QuizManager::dropallChildren)
         .Op("PopupActive", &QuizManager::PopupActive)
-        .Op("PlaySound", &QuizManager::PlaySound);
+        .Op("PlaySound", &QuizManager::PlaySound)
+        .Op("SayWord", &QuizManager::SayWord);
 }

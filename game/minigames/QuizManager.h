@@ -68,6 +68,11 @@ class QuizManager : public GameParent {
     /// After every drag: when no tile is left to place, the word is done.
     void PopupActive();
     void PlaySound(bool a);
+    /// Says the word of the question shown.
+    void SayWord();
 
     void Start() override;
+
+  private:
+    engine::Ref<engine::AudioClip> shownWord_;
 };

@@ -57,12 +57,12 @@ objects:
         scene + ":7: AlphabetPhonic.alphabetObjet has 2 entries, not the 26 the games need (one per letter)",
         scene + ":8: AlphabetPhonic.alphabetObjet[1] (B): \"car\" does not start with B",
         scene + ":8: AlphabetPhonic.alphabetObjet[1] (B) has no objectImage",
-        scene +
-            ":12: SubmenuControl.LearntoRead: \"Animals\" opens nothing (no titleScenes entry names its "
-            "scene)",
         board + ":5: QuizManager.quizList has no words",
         board + ":7: PuzzleManager.puzzlePanels has 1 entries, not the 26 the games need (one per letter)",
         board + ":6: PuzzleManager.compliSound has no praise to play",
+        scene +
+            ":12: SubmenuControl.LearntoRead: \"Animals\" opens nothing (no titleScenes entry names its "
+            "scene)",
     };
     EXPECT_EQ(errors, expected) << Joined(errors);
 }

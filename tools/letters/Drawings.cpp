@@ -1,5 +1,6 @@
 #include "tools/letters/Drawings.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -55,6 +56,23 @@ Picture DrawWord(std::string_view word, int width, int height) {
     if (word == "xylophone") return Xylophone(width, height);
     if (word == "zigzag") return Zigzag(width, height);
     return {};
+}
+
+Picture DrawPlate(int width, int height) {
+    Picture p(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float radius = std::min(w, h) * 0.22f, edge = std::min(w, h) * 0.04f;
+    p.FillRoundedRect(0, edge, w, h, radius, {0, 0, 0, 60});  // a soft lower edge
+    p.FillRoundedRect(0, 0, w, h - edge, radius, {255, 255, 255, 255});
+    return p;
+}
+
+Picture DrawDisc(int size) {
+    Picture p(size, size);
+    const float r = static_cast<float>(size) / 2;
+    p.FillCircle(r, r + r * 0.04f, r * 0.96f, {0, 0, 0, 60});
+    p.FillCircle(r, r - r * 0.04f, r * 0.96f, {255, 255, 255, 255});
+    return p;
 }
 
 Picture DrawBackground(int index, int width, int height) {

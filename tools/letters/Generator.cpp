@@ -35,6 +35,8 @@ constexpr int kPictureScale = 2;
 constexpr int kPuzzleWidth = 408;
 constexpr int kPuzzleHeight = 384;
 constexpr int kLastFourPieceLetter = 12;  // M
+// Button faces, in pixels.
+constexpr int kFaceSize = 128;
 // Backgrounds are drawn at half the screen's size and stretched over it.
 constexpr int kBackgroundWidth = 640;
 constexpr int kBackgroundHeight = 360;
@@ -280,6 +282,9 @@ GenerateReport Generate(const GenerateOptions& options) {
         out.Sprite("icons/" + std::string(icon.name), picture, picture.Width(), picture.Height(),
                    fmt::format("The \"{}\" icon", icon.name));
     }
+    out.Sprite("icons/plate", DrawPlate(kFaceSize, kFaceSize), kFaceSize, kFaceSize, "The rounded button face");
+    out.Sprite("icons/bar", DrawPlate(kFaceSize * 5, kFaceSize), kFaceSize * 5, kFaceSize, "The wide button face");
+    out.Sprite("icons/disc", DrawDisc(kFaceSize), kFaceSize, kFaceSize, "The round button face");
     for (int b = 0; b < kBackgroundCount; ++b)
         out.Sprite(fmt::format("backgrounds/card_{}", b),
                    DrawBackground(b, kBackgroundWidth, kBackgroundHeight), kBackgroundWidth * 2,

@@ -14,11 +14,12 @@ constexpr Rgba kOutline{60, 40, 30, 255};
 constexpr float kOutlineShare = 0.6f;
 constexpr int kOutlineWidth = 2;  // pixels
 
+// `a` towards `b`, keeping `a`'s opacity.
 Rgba Mix(Rgba a, Rgba b, float t) {
     const auto channel = [t](uint8_t x, uint8_t y) {
         return static_cast<uint8_t>(std::lround(x + (y - x) * t));
     };
-    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), 255};
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), a.a};
 }
 
 class Grid {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -124,6 +125,19 @@ TEST_F(InputScriptTest, StepWithBadArgumentsFailsNamingItsLine) {
     EXPECT_EQ(frames, (std::vector<std::string>{"1: jump down jump held", "2: jump up"}))
         << "later steps still run";
     EXPECT_EQ(tw.Log().Count("failed"), 2u);
+}
+
+// A seed step restarts the random source as --seed would, wherever the run had got to; a bad one fails.
+TEST_F(InputScriptTest, SeedRestartsTheRandomSource) {
+    engine::Random fresh(42);
+    const uint32_t first = fresh.Next();
+    ASSERT_TRUE(Load("- at: 0.05\n  seed: 42\n- seed: -1\n").empty());
+    engine::Random::Shared().Next();
+    world.RunFrames(4);
+    EXPECT_EQ(engine::Random::Shared().Next(), first);
+    const auto problems = world.Service<InputScript>().Problems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("seed needs a whole number from 0"), std::string::npos) << problems[0];
 }
 
 struct BadScript {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/camera/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/ColliderPointer.h"
+#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/TestButtons.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UIRect.h"
@@ -48,13 +50,13 @@ Vector2 CentreOf(const GameObject& object) {
     return UIRect::WorldCenterOf(*object.transform()).ToVector2();
 }
 
-// A click that lands on something else still happens, as a player's would; the warning says why the
-// object may not react.
-void WarnIfCovered(const GameObject& object, Vector2 at) {
+// A click or drag that lands on something else still happens, as a player's would; the warning says why
+// the object may not react.
+void WarnIfCovered(const char* step, const GameObject& object, Vector2 at) {
     GameObject* hit = UiSystem::Get().Raycast(at);
     for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->Parent())
         if (t->gameObject() == &object) return;
-    Log::Warningf("click: the pointer at ({:.0f}, {:.0f}) meets {} rather than \"{}\"", at.x, at.y,
+    Log::Warningf("{}: the pointer at ({:.0f}, {:.0f}) meets {} rather than \"{}\"", step, at.x, at.y,
                   hit ? "\"" + hit->Path() + "\"" : std::string("no raycast target"), object.Path());
 }
 
@@ -62,7 +64,7 @@ InputScript::Driver Click(const InputStep& step, std::string& error) {
     GameObject* object = FindUiObject(&step.args, "click", error);
     if (!object) return nullptr;
     const Vector2 at = CentreOf(*object);
-    WarnIfCovered(*object, at);
+    WarnIfCovered("click", *object, at);
     SetPointer(at, {}, TouchPhase::Began);
     return [at] {
         SetPointer(at, {}, TouchPhase::Ended);
@@ -78,16 +80,28 @@ InputScript::Driver Drag(const InputStep& step, std::string& error) {
     if (!target) return nullptr;
     const Vector2 from = CentreOf(*object);
     const Vector2 to = CentreOf(*target);
+    WarnIfCovered("drag", *object, from);
     SetPointer(from, {}, TouchPhase::Began);
+    // The first move only just passes the drag threshold, so that the drag begins next to where the
+    // pointer went down, as a finger's does (what keeps its grab offset lands where it is let go); the
+    // other moves go evenly to the target.
+    const float distance = (to - from).Magnitude();
+    const Vector2 start =
+        distance > 0
+            ? from + (to - from) * (std::min(PointerDispatcher::kDragThreshold + 1, distance) / distance)
+            : from;
     auto frame = std::make_shared<int>(0);
-    return [from, to, frame] {
+    auto last = std::make_shared<Vector2>(from);
+    return [start, to, frame, last] {
         const int k = ++*frame;
-        const Vector2 step = (to - from) / static_cast<float>(kDragFrames);
         if (k > kDragFrames) {
             SetPointer(to, {}, TouchPhase::Ended);
             return true;
         }
-        SetPointer(from + step * static_cast<float>(k), step, TouchPhase::Moved);
+        const Vector2 at =
+            start + (to - start) * (static_cast<float>(k - 1) / static_cast<float>(kDragFrames - 1));
+        SetPointer(at, at - *last, TouchPhase::Moved);
+        *last = at;
         return false;
     };
 }

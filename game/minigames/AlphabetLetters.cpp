@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,7 @@ void AlphabetLetters::InitAlphabets() {
     const char letter = changeAlphabet();
     if (upperCaseText) upperCaseText->SetText(std::string(1, letter));
     if (lowerCaseText) lowerCaseText->SetText(std::string(1, static_cast<char>(std::tolower(letter))));
+    engine::Log::Infof("Letter: {}", letter);
     Invoke("playUpperCase", kCapitalDelay);
 }
 

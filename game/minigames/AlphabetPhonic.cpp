@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,7 @@ void AlphabetPhonic::InitAlphabets() {
 void AlphabetPhonic::InitObject() {
     const AlphabetGroup* g = Lume::EntryOfLetter(alphabetObjet, *this, "alphabetObjet");
     if (!g) return;
+    engine::Log::Infof("Word card: {}", g->objectName);
     if (LetterText) LetterText->SetText(g->objectAlias);
     if (nameText) {
         nameText->SetText(g->objectName);

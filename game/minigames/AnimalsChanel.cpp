@@ -55,6 +55,7 @@ void AnimalsChanel::InitAnimalGroup() {
 
 void AnimalsChanel::InitAlphabets() {
     if (const AnimalGroup* g = Lume::EntryOfLetter(animalGroupList, *this, "animalGroupList")) {
+        engine::Log::Infof("Animal card: {}", g->objectName);
         if (animalName) animalName->SetText(g->objectName);
         if (animalImage) animalImage->sprite = g->objectImage;
         if (background) background->sprite = g->background;

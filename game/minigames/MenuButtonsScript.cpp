@@ -1,5 +1,6 @@
 #include "game/minigames/MenuButtonsScript.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/platform/Application.h"
 #include "game/minigames/GameParent.h"
@@ -7,6 +8,7 @@
 #include "game/minigames/SubmenuControl.h"
 
 void MenuButtonsScript::Start() {
+    engine::Log::Info("Learning menu");
     GameParent::alphabetIndex = 0;
 }
 

@@ -36,7 +36,10 @@ void PuzzleManager::Init() {
 void PuzzleManager::InitAlphabets() {
     for (const engine::Ref<PuzzlePanel>& panel : puzzlePanels)
         if (panel) panel->gameObject()->SetActive(false);
-    if (PuzzlePanel* panel = CurrentPanel()) panel->gameObject()->SetActive(true);
+    if (PuzzlePanel* panel = CurrentPanel()) {
+        panel->gameObject()->SetActive(true);
+        engine::Log::Infof("Puzzle: {}", changeAlphabet());
+    }
 }
 
 void PuzzleManager::PlayCompliSound() {

@@ -80,6 +80,7 @@ void QuizManager::InitAlphabets() {
     const QuizAlphabet& item = quizList[static_cast<size_t>(StartingQuizNumber)];
     StartingQuizNumber = (StartingQuizNumber + 1) % static_cast<int>(quizList.size());
     ++CurrentQuiz;
+    engine::Log::Infof("Quiz word: {}", item.name);
     if (QuestionImage) {
         QuestionImage->sprite = item.objectImage;
         QuestionImage->SetNativeSize();

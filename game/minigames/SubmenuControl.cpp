@@ -22,6 +22,7 @@ void SubmenuControl::Choose(SubMenuType type, std::string title) {
 }
 
 void SubmenuControl::Start() {
+    engine::Log::Infof("Submenu: {}", gotoScene);
     GameParent::alphabetIndex = 0;
     if (const std::vector<std::string>* titles = Shown()) ButtonCloning(*titles);
 }

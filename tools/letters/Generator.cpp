@@ -157,9 +157,13 @@ Picture PuzzlePicture(const Picture& word, Rgba colour) {
 
 std::string PanelYaml(const LetterContent& entry, const std::vector<CutPiece>& pieces) {
     const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(entry.letter)));
-    std::string refs, children;
+    std::string refs, children, places;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const CutPiece& p = pieces[k];
+        places += fmt::format(
+            "          - {{name: Place {}, components: [{{type: UIRect, anchoredPosition: [{}, {}], sizeDelta: [0, "
+            "0]}}]}}\n",
+            k + 1, p.centreX, p.centreY);
         refs +=
             fmt::format("{}{{ref: {}/Piece {}, component: PuzzlePiece}}", k ? ", " : "", entry.letter, k + 1);
         children += fmt::format(
@@ -180,14 +184,16 @@ std::string PanelYaml(const LetterContent& entry, const std::vector<CutPiece>& p
         "      - type: PuzzlePanel\n"
         "        posisiPieces: [{3}]\n"
         "    children:\n"
-        "      # Where the pieces go: the whole picture, faded.\n"
+        "      # Where the pieces go: the whole picture, faded, with a marker where each piece belongs.\n"
         "      - name: Board\n"
         "        components:\n"
         "          - {{type: UIRect, sizeDelta: [{1}, {2}]}}\n"
         "          - {{type: Image, sprite: {{asset: letters/puzzle/{4}_picture}}, color: [1, 1, 1, 0.3], "
         "raycastTarget: false}}\n"
+        "        children:\n"
+        "{6}"
         "{5}",
-        entry.letter, kPuzzleWidth, kPuzzleHeight, refs, l, children);
+        entry.letter, kPuzzleWidth, kPuzzleHeight, refs, l, children, places);
 }
 
 // A letter's celebration: the finished picture and the letter pop up and the stars spin.

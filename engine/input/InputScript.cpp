@@ -6,10 +6,11 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/SceneDescription.h"
 #include "engine/scene/Yaml.h"
-#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,19 @@ InputScript::InputScript(World& world) : world_(world), log_(std::make_shared<Ca
         if (error.empty()) Random::Shared().Seed(static_cast<uint64_t>(seed));
         return nullptr;
     });
+    // A preference key set as --pref sets it, so that a walkthrough can start from a given progress (the
+    // level it plays) without playing every level before it.
+    AddAction("pref", [](const InputStep& step, std::string& error) -> Driver {
+        const std::string key =
+            step.args.IsMap() && step.args.Find("key") ? step.args.Find("key")->Text() : "";
+        const Value* value = step.args.IsMap() ? step.args.Find("value") : nullptr;
+        int64_t v = 0;
+        ReadContext ctx;
+        if (key.empty() || !value || !ReadInt(v, *value, ctx, INT32_MIN, INT32_MAX))
+            error = "pref needs {key: name, value: whole number}";
+        if (error.empty()) Prefs::SetInt(key, static_cast<int>(v));
+        return nullptr;
+    });
     // One finger from a point to another over some seconds: began, moved each frame, ended.
     AddAction("touch", [this](const InputStep& step, std::string& error) -> Driver {
         Vector2 from, to;
@@ -75,20 +89,27 @@ InputScript::InputScript(World& world) : world_(world), log_(std::make_shared<Ca
             const float k = seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / seconds)) : 1.0f;
             const Vector2 at = from + (to - from) * k;
             const bool done = k >= 1.0f;
-            Input::Get().SetTouches({Touch{0, at, at - *previous, done ? TouchPhase::Ended : TouchPhase::Moved}});
+            Input::Get().SetTouches(
+                {Touch{0, at, at - *previous, done ? TouchPhase::Ended : TouchPhase::Moved}});
             *previous = at;
             return done;
         };
     });
 }
 
-InputScript::~InputScript() { Log::RemoveSink(log_); }
+InputScript::~InputScript() {
+    Log::RemoveSink(log_);
+}
 
-void InputScript::AddAction(std::string name, Action action) { actions_[std::move(name)] = std::move(action); }
+void InputScript::AddAction(std::string name, Action action) {
+    actions_[std::move(name)] = std::move(action);
+}
 
 std::vector<std::string> InputScript::Load(const std::string& path) {
     YamlResult yaml = ParseYamlFile(path);
-    if (!yaml.value) return {FormatProblem(path, {yaml.errorLine, yaml.errorLine ? "malformed YAML: " + yaml.error : yaml.error})};
+    if (!yaml.value)
+        return {FormatProblem(
+            path, {yaml.errorLine, yaml.errorLine ? "malformed YAML: " + yaml.error : yaml.error})};
     return LoadValue(*yaml.value, path);
 }
 
@@ -110,8 +131,10 @@ std::vector<std::string> InputScript::LoadValue(const Value& root, const std::st
                 ReadFloat(step.at, value, ctx);
             } else if (key == "when") {
                 const Value* log = value.IsMap() ? value.Find("log") : nullptr;
-                if (!log || !log->IsScalarLike()) ctx.Error(value, "when needs {log: \"text\"}");
-                else step.whenLog = log->Text();
+                if (!log || !log->IsScalarLike())
+                    ctx.Error(value, "when needs {log: \"text\"}");
+                else
+                    step.whenLog = log->Text();
             } else if (actions_.count(key)) {
                 if (!step.action.empty()) ctx.Error(value, "a step does one thing");
                 step.action = key;
@@ -141,14 +164,19 @@ std::string InputScript::Describe(const InputStep& step) const {
     std::string waits;
     if (step.at >= 0) waits += fmt::format(" at {}s", step.at);
     if (!step.whenLog.empty()) waits += fmt::format(" when the log shows \"{}\"", step.whenLog);
-    return fmt::format("input step {} ({}:{}, {}{})", &step - steps_.data() + 1, file_, step.line, step.action, waits);
+    return fmt::format("input step {} ({}:{}, {}{})", &step - steps_.data() + 1, file_, step.line,
+                       step.action, waits);
 }
 
 void InputScript::Tick() {
+    // A step that has just finished keeps this frame for its last input (a touch's end), so the next
+    // step starts on the next frame and cannot overwrite it.
     if (driver_) {
-        if (!driver_()) return;
-        driver_ = nullptr;
-        logMark_ = log_->lines.size();
+        if (driver_()) {
+            driver_ = nullptr;
+            logMark_ = log_->lines.size();
+        }
+        return;
     }
     while (next_ < steps_.size()) {
         const InputStep& step = steps_[next_];

@@ -1,6 +1,6 @@
 // Scripted input for headless runs: steps that fire at a game time and/or once a log line appears, each
-// driving keys, touch-rig axes and buttons, touches, the random source's seed, or (through actions
-// other modules add) UI clicks and drags. Steps run in order, each after the previous one has finished.
+// driving keys, touch-rig axes and buttons, touches, the random source's seed, preference keys, or
+// (through actions other modules add) UI clicks and drags. Steps run in order, each after the previous one has finished.
 #pragma once
 
 #include <functional>
@@ -18,7 +18,7 @@ struct InputStep {
     int line = 0;
     double at = -1;       ///< game seconds since the script started; -1 when not timed
     std::string whenLog;  ///< waits for a log line containing this text; empty when none
-    std::string action;   ///< "axis", "button", "key", "touch", "seed", or an added action
+    std::string action;   ///< "axis", "button", "key", "touch", "seed", "pref", or an added action
     Value args;
 };
 

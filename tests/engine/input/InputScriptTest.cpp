@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Prefs.h"
 #include "tests/engine/core/Probe.h"
 
 namespace {
@@ -81,6 +82,16 @@ TEST_F(InputScriptTest, TouchBeginsMovesAndEnds) {
                           "3: touch 1 at 100,240 moved 0,20", "4: touch 3 at 100,260 moved 0,20"}));
 }
 
+// The end of one touch is seen before the next touch begins, so back-to-back drags each end.
+TEST_F(InputScriptTest, BackToBackTouchesEachEnd) {
+    ASSERT_TRUE(
+        Load("- touch: {from: [10, 20], seconds: 0.01}\n- touch: {from: [30, 40], seconds: 0.01}\n").empty());
+    world.RunFrames(6);
+    EXPECT_EQ(frames,
+              (std::vector<std::string>{"1: touch 0 at 10,20 moved 0,0", "2: touch 3 at 10,20 moved 0,0",
+                                        "3: touch 0 at 30,40 moved 0,0", "4: touch 3 at 30,40 moved 0,0"}));
+}
+
 TEST_F(InputScriptTest, AtAndWhenCombined) {
     probe->on["LateUpdate"] = [](Probe&) {
         if (Time::FrameCount() == 10) engine::Log::Info("Door open");
@@ -127,17 +138,22 @@ TEST_F(InputScriptTest, StepWithBadArgumentsFailsNamingItsLine) {
     EXPECT_EQ(tw.Log().Count("failed"), 2u);
 }
 
-// A seed step restarts the random source as --seed would, wherever the run had got to; a bad one fails.
-TEST_F(InputScriptTest, SeedRestartsTheRandomSource) {
+// Seed and pref steps do what --seed and --pref do, at the step's moment; bad ones fail.
+TEST_F(InputScriptTest, SeedAndPrefStepsActAsTheRunFlags) {
     engine::Random fresh(42);
     const uint32_t first = fresh.Next();
-    ASSERT_TRUE(Load("- at: 0.05\n  seed: 42\n- seed: -1\n").empty());
+    ASSERT_TRUE(Load("- at: 0.05\n  seed: 42\n- pref: {key: Activity, value: 9}\n- seed: -1\n- pref: {key: "
+                     "Activity}\n")
+                    .empty());
     engine::Random::Shared().Next();
-    world.RunFrames(4);
+    world.RunFrames(5);
     EXPECT_EQ(engine::Random::Shared().Next(), first);
+    EXPECT_EQ(engine::Prefs::GetInt("Activity"), 9);
     const auto problems = world.Service<InputScript>().Problems();
-    ASSERT_EQ(problems.size(), 1u);
+    ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find("seed needs a whole number from 0"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("pref needs {key: name, value: whole number}"), std::string::npos)
+        << problems[1];
 }
 
 struct BadScript {

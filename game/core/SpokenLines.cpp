@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/audio/Narration.h"
 #include "engine/audio/NarrationLines.h"
 #include "engine/audio/NarrationVoices.h"
 #include "engine/core/GameObject.h"
@@ -66,8 +67,9 @@ class Collector {
         for (const auto& [key, value] : v.Entries()) Calls(file, value);
     }
 
+    // A text with nothing to speak (a frame whose placing scenes fill the text in) has no clip to make.
     void Add(const std::string& speaker, const std::string& text, const std::string& file) {
-        lines_.push_back({speaker, text, file});
+        if (!engine::SpokenText(text).empty()) lines_.push_back({speaker, text, file});
     }
 
     std::vector<SpokenLine>& lines_;

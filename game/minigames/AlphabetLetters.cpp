@@ -48,6 +48,7 @@ void AlphabetLetters::playlowerCase() {
     if (lowerAnim) lowerAnim->SetTrigger("Activate");
     if (const auto* clip = Lume::EntryOfLetter(LowercaseSound, *this, "LowercaseSound"))
         Lume::PlayOnce(audioSource, *clip);
+    engine::Log::Infof("Letter said: {}", changeAlphabet());
 }
 
 void AlphabetLetters::Register(engine::Registry& r) {

@@ -9,7 +9,7 @@
 namespace Lume {
 
 bool BackKeyDown() {
-    return engine::Input::GetKeyDown("Escape");
+    return engine::Input::GetButtonDown("Cancel") || engine::Input::GetKeyDown("Escape");
 }
 
 bool LoadLearningScene(const std::string& scene, const engine::Component& owner) {

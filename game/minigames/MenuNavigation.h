@@ -10,7 +10,8 @@ class Component;
 
 namespace Lume {
 
-/// The back key (Escape, the phone's back button) went down this frame. Every screen acts on this one
+/// The back key (Escape, the phone's back button, a gamepad's B: the "Cancel" button) went down this
+/// frame. Every screen acts on this one
 /// edge, so a press that leaves a game is over before the menu it opens looks at the key.
 bool BackKeyDown();
 

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunRecord.h"
 #include "engine/scene/SceneManager.h"
@@ -26,7 +27,8 @@ namespace {
 const std::string kWalkthroughs = std::string(FW_SOURCE_DIR) + "/content/walkthroughs/";
 
 // The log lines, in order, that contain one of `prefixes`.
-std::vector<std::string> Lines(const engine::CaptureLogSink& log, std::initializer_list<const char*> prefixes) {
+std::vector<std::string> Lines(const engine::CaptureLogSink& log,
+                               std::initializer_list<const char*> prefixes) {
     std::vector<std::string> found;
     for (const engine::LogLine& line : log.lines)
         for (const char* p : prefixes)
@@ -36,8 +38,8 @@ std::vector<std::string> Lines(const engine::CaptureLogSink& log, std::initializ
 
 int Played(const std::string& clip) {
     const auto& sounds = engine::RunRecord::Get().sounds;
-    return static_cast<int>(
-        std::count_if(sounds.begin(), sounds.end(), [&](const engine::SoundPlayed& s) { return s.clip == clip; }));
+    return static_cast<int>(std::count_if(sounds.begin(), sounds.end(),
+                                          [&](const engine::SoundPlayed& s) { return s.clip == clip; }));
 }
 
 struct LearningWalkthrough : ::testing::Test {
@@ -58,16 +60,19 @@ struct LearningWalkthrough : ::testing::Test {
 TEST_F(LearningWalkthrough, FromTheMainMenuThroughEveryGameForThreeLettersAndBack) {
     Play("learning-1-section");
     EXPECT_EQ(Lines(world.Log(), {"Letter: ", "Word card: ", "Animal card: ", "Puzzle: ", "Quiz word: "}),
-              (std::vector<std::string>{"Letter: A", "Letter: B", "Letter: C", "Word card: apple", "Word card: ball",
-                                        "Word card: car", "Animal card: Ant", "Animal card: Bear", "Animal card: Cat",
-                                        "Puzzle: A", "Puzzle: B", "Puzzle: C", "Puzzle: D", "Quiz word: hat",
-                                        "Quiz word: ice", "Quiz word: juice", "Quiz word: kite"}));
+              (std::vector<std::string>{"Letter: A", "Letter: B", "Letter: C", "Word card: apple",
+                                        "Word card: ball", "Word card: car", "Animal card: Ant",
+                                        "Animal card: Bear", "Animal card: Cat", "Puzzle: A", "Puzzle: B",
+                                        "Puzzle: C", "Puzzle: D", "Quiz word: hat", "Quiz word: ice",
+                                        "Quiz word: juice", "Quiz word: kite"}));
     EXPECT_EQ(Lines(world.Log(), {"MainMenu", "Learning menu", "Submenu: "}).back(), "MainMenu");
     EXPECT_EQ(engine::SceneManager::Get().ActiveScene()->Name(), "MainMenu");
-    // Each card was heard: the capitals' names and the small letters' sounds, the words, the animals
-    // and the ant's call; each solved puzzle and word sparkled, each puzzle was praised.
-    for (const char* clip : {"a_name", "b_name", "a_sound", "b_sound", "a_word", "c_word", "b_animal", "a_says"})
-        EXPECT_GE(Played(clip), 1) << clip;
+    // Every card was heard: the capitals' names and the small letters' sounds (the walkthrough waits for
+    // them), the words, the animals and the ant's call; each solved puzzle and word sparkled, each
+    // puzzle was praised.
+    for (const char* clip : {"a_name", "b_name", "c_name", "a_sound", "b_sound", "c_sound", "a_word",
+                             "b_word", "c_word", "a_animal", "b_animal", "c_animal", "a_says"})
+        EXPECT_EQ(Played(clip), 1) << clip;
     EXPECT_EQ(Played("sparkle"), 6);
     int praise = 0;
     for (const char* clip : {"praise_1", "praise_2", "praise_3", "praise_4"}) praise += Played(clip);
@@ -80,7 +85,7 @@ TEST_F(LearningWalkthrough, Level9CompletesWithThePuzzle) {
     EXPECT_TRUE(world.Log().Contains("Mini-game: Puzzle Game"));
     EXPECT_TRUE(world.Log().Contains("Learning Time Activity Completed"));
     EXPECT_FALSE(engine::GameObject::Find("Learning Desk")) << "the desk closes";
-    EXPECT_EQ(engine::Prefs::GetInt("UnlockLevel"), 10);
+    EXPECT_EQ(engine::Prefs::GetInt("Cash"), 100 + 150) << "the new-game bonus and the level's pay";
 }
 
 TEST_F(LearningWalkthrough, Level9CompletesWithThreeQuizWords) {
@@ -111,7 +116,8 @@ TEST(LearningRecordings, EveryCardAndGameClipIsThereAndHeard) {
                 ExpectAudible(cards->LowercaseSound.at(i), "LowercaseSound " + std::to_string(i));
             }
         for (auto* cards : engine::FindObjectsOfType<AlphabetPhonic>())
-            for (const AlphabetGroup& card : cards->alphabetObjet) ExpectAudible(card.narator, card.objectName);
+            for (const AlphabetGroup& card : cards->alphabetObjet)
+                ExpectAudible(card.narator, card.objectName);
         for (auto* cards : engine::FindObjectsOfType<AnimalsChanel>())
             for (const AnimalGroup& card : cards->animalGroupList) {
                 ExpectAudible(card.narator, card.objectName);

@@ -56,6 +56,9 @@ objects:
     content.Write("resources/Sign.yaml",
                   "template: Sign\nobjects:\n  - name: Sign\n    components:\n"
                   "      - {type: TextField, text: \"Shop\"}\n      - {type: SpeakText, speaker: Mum}\n");
+    content.Write("resources/Frame.yaml",
+                  "template: Frame\nobjects:\n  - name: Frame\n    components:\n"
+                  "      - {type: TextField, text: \"<b> </b>\"}\n      - {type: SpeakText}\n");
     content.Write("assets/narration/lines/letters.yaml",
                   "type: NarrationLines\nspeaker: Child\nlines: [\"A is for apple\"]\n");
     std::vector<std::string> errors;

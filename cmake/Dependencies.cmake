@@ -8,8 +8,10 @@ find_package(CLI11 REQUIRED)
 find_package(Bullet REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(CURL REQUIRED)
-# The content generator of the learning section (tools/letters) reads the colour emoji font.
+# FreeType reads the fonts (and the learning section's generator, tools/letters, the colour emoji font).
 find_package(Freetype REQUIRED)
+find_package(PNG REQUIRED)
+pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 # The window, renderer and sound output (fw_render).
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
@@ -43,7 +45,7 @@ target_link_libraries(fw_recast INTERFACE ${RECAST_LIBRARIES})
 
 add_library(fw_deps INTERFACE)
 target_link_libraries(fw_deps INTERFACE fmt::fmt PkgConfig::LIBYAML nlohmann_json::nlohmann_json fw_bullet
-  fw_recast PkgConfig::STB CURL::libcurl Threads::Threads)
+  fw_recast PkgConfig::STB CURL::libcurl Freetype::Freetype PNG::PNG PkgConfig::TURBOJPEG Threads::Threads)
 add_library(fw::deps ALIAS fw_deps)
 
 # SDL's OpenGL header declares the core functions only when asked to; Mesa's library provides them.

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "engine/core/DataFile.h"
 
 namespace engine {
 namespace {
@@ -128,19 +127,9 @@ std::optional<PcmSound> DecodeWav(const std::vector<uint8_t>& bytes, std::string
 }
 
 std::optional<PcmSound> ReadWavFile(const std::string& file, std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in) {
-        error = file + ": cannot be read";
-        return std::nullopt;
-    }
-    if (size > kMaxWavBytes) {
-        error = fmt::format("{}: {} bytes is more than the {} a sound may have", file, size, kMaxWavBytes);
-        return std::nullopt;
-    }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::optional<PcmSound> sound = DecodeWav(bytes, error);
+    std::vector<uint8_t> bytes;
+    std::optional<PcmSound> sound;
+    if (ReadDataFile(file, kMaxWavBytes, bytes, error)) sound = DecodeWav(bytes, error);
     if (!sound) error = file + ": " + error;
     return sound;
 }

@@ -1,14 +1,14 @@
 #include "engine/graphics/Texture.h"
 
 #include <fmt/format.h>
-#include <stb_image.h>
 
-#include <algorithm>
 #include <cstdint>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/graphics/GraphicsSystem.h"
+#include "engine/graphics/ImageFile.h"
 #include "engine/scene/AssetDatabase.h"
 
 namespace engine {
@@ -45,17 +45,21 @@ void Texture::BecomeStandIn() const {
 
 const std::vector<uint8_t>& Texture::Pixels() const {
     if (decoded_) return pixels_;
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(file_.c_str(), &w, &h, &channels, 4);
-    if (!data || w != width_ || h != height_) {
-        Log::Warningf("texture {}: cannot be decoded ({}); drawn magenta", file_,
-                      data ? "its size changed" : stbi_failure_reason());
-        stbi_image_free(data);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ImageSize size;
+    std::optional<std::vector<uint8_t>> pixels;
+    if (ReadDataFile(file_, kMaxImageFileBytes, bytes, error)) pixels = DecodeImage(bytes, size, error);
+    if (pixels && (size.width != width_ || size.height != height_)) {
+        pixels.reset();
+        error = "its size changed";
+    }
+    if (!pixels) {
+        Log::Warningf("texture {}: cannot be decoded ({}); drawn magenta", file_, error);
         BecomeStandIn();
         return pixels_;
     }
-    pixels_.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(data);
+    pixels_ = std::move(*pixels);
     decoded_ = true;
     return pixels_;
 }
@@ -63,14 +67,17 @@ const std::vector<uint8_t>& Texture::Pixels() const {
 std::unique_ptr<Texture> Texture::FromFile(const std::string& file) {
     auto texture = std::make_unique<Texture>();
     texture->file_ = file;
-    int channels = 0;
-    if (!stbi_info(file.c_str(), &texture->width_, &texture->height_, &channels) || texture->width_ <= 0 ||
-        texture->height_ <= 0) {
-        Log::Warningf("texture {}: not a readable PNG or JPEG image ({}); drawn magenta", file,
-                      stbi_failure_reason());
-        texture->width_ = texture->height_ = 0;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    std::optional<ImageSize> size;
+    if (ReadDataFile(file, kMaxImageFileBytes, bytes, error)) size = ReadImageSize(bytes, error);
+    if (!size) {
+        Log::Warningf("texture {}: not a readable PNG or JPEG image ({}); drawn magenta", file, error);
         texture->BecomeStandIn();
+        return texture;
     }
+    texture->width_ = size->width;
+    texture->height_ = size->height;
     return texture;
 }
 
@@ -90,25 +97,23 @@ std::unique_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
 }
 
 std::unique_ptr<Texture> Texture::FromEncoded(std::string_view bytes, int maxSide, std::string& error) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX));
-    int w = 0, h = 0, channels = 0;
-    if (bytes.size() > INT32_MAX || !stbi_info_from_memory(data, length, &w, &h, &channels)) {
-        error = fmt::format("not a readable PNG or JPEG image ({})", stbi_failure_reason());
+    const std::vector<uint8_t> data(bytes.begin(), bytes.end());
+    const std::optional<ImageSize> size = ReadImageSize(data, error);
+    if (!size) {
+        error = "not a readable PNG or JPEG image (" + error + ")";
         return nullptr;
     }
-    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
-        error = fmt::format("the image is {} x {} pixels, more than {} a side", w, h, maxSide);
+    if (size->width > maxSide || size->height > maxSide) {
+        error = fmt::format("the image is {} x {} pixels, more than {} a side", size->width, size->height, maxSide);
         return nullptr;
     }
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+    ImageSize decoded;
+    std::optional<std::vector<uint8_t>> pixels = DecodeImage(data, decoded, error);
     if (!pixels) {
-        error = fmt::format("the image cannot be decoded ({})", stbi_failure_reason());
+        error = "the image cannot be decoded (" + error + ")";
         return nullptr;
     }
-    std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(pixels);
-    return FromPixels(w, h, std::move(rgba));
+    return FromPixels(decoded.width, decoded.height, std::move(*pixels));
 }
 
 std::unique_ptr<Texture> Texture::StandIn() {

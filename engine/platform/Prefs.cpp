@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 
@@ -31,45 +30,46 @@ Prefs::Prefs(World& world)
 
 Prefs& Prefs::Get() { return World::Current().Service<Prefs>(); }
 
-// The file is a JSON object of integers. Anything else is kept aside as prefs.corrupt and the game
-// starts from an empty store.
-void Prefs::Read() {
-    if (path_.empty() || !std::filesystem::exists(path_)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string problem;
-    if (!in && !in.eof()) problem = "cannot be read";
-    std::map<std::string, int, std::less<>> values;
-    if (problem.empty()) {
-        nlohmann::json json = nlohmann::json::parse(buffer.str(), nullptr, false);
-        if (json.is_discarded() || !json.is_object()) problem = "is not a JSON object";
-        else
-            for (auto& [key, value] : json.items()) {
-                if (!FitsInt(value)) {
-                    problem = "holds a value that is not a 32-bit integer (key \"" + key + "\")";
-                    break;
-                }
-                values[key] = value.get<int>();
-            }
+std::string Prefs::Parse(const std::string& text, Values& values) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return "is not a JSON object";
+    values.clear();
+    for (auto& [key, value] : json.items()) {
+        if (!FitsInt(value)) return "holds a value that is not a 32-bit integer (key \"" + key + "\")";
+        values[key] = value.get<int>();
     }
+    return {};
+}
+
+std::string Prefs::Format(const Values& values) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : values) json[key] = value;
+    // A key that is not UTF-8 is written with replacement characters rather than stopping the game.
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// A file that cannot be read as a store is kept aside as prefs.corrupt and the game starts from an empty
+// store.
+void Prefs::Read() {
+    std::error_code ec;
+    if (path_.empty() || !std::filesystem::exists(path_, ec)) return;
+    std::string text;
+    std::string problem;
+    Values values;
+    if (ReadDataFile(path_, kMaxFileBytes, text, problem)) problem = Parse(text, values);
+    else problem = "cannot be read (" + problem + ")";
     if (problem.empty()) {
         values_ = std::move(values);
         return;
     }
     const std::string kept = (std::filesystem::path(path_).parent_path() / "prefs.corrupt").string();
-    std::error_code ec;
     std::filesystem::rename(path_, kept, ec);
     Log::Warningf("The preference file {} {}; kept as {} and starting from an empty store", path_, problem, kept);
 }
 
 void Prefs::Write() {
     if (path_.empty()) return;
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values_) json[key] = value;
-    // A key that is not UTF-8 is written with replacement characters rather than stopping the game.
-    const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    const std::string error = WriteFileAtomically(path_, text + "\n");
+    const std::string error = WriteFileAtomically(path_, Format(values_));
     if (!error.empty()) Log::Errorf("Preferences not saved ({}); the game goes on with the values in memory", error);
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 
 class Prefs : public WorldService {
 public:
+    using Values = std::map<std::string, int, std::less<>>;
     explicit Prefs(World& world);
     static Prefs& Get();
 
@@ -21,15 +22,23 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    const std::map<std::string, int, std::less<>>& All() const { return values_; }
+    const Values& All() const { return values_; }
     const std::string& FilePath() const { return path_; }
+
+    /// A larger file is refused unread (and kept aside): a store of a few dozen keys is under 2 KiB.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
+    /// The store a file's text holds, in `values`; else why it is not one.
+    static std::string Parse(const std::string& text, Values& values);
+    /// The file's text for `values`.
+    static std::string Format(const Values& values);
 
 private:
     void Read();
     void Write();
 
     std::string path_;
-    std::map<std::string, int, std::less<>> values_;
+    Values values_;
 };
 
 }  // namespace engine

@@ -4,10 +4,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -239,15 +238,14 @@ void EmitBlock(std::string& out, const Value& v, int indent) {
 YamlResult ParseYaml(const std::string& text) { return Builder(text).Run(); }
 
 YamlResult ParseYamlFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string error;
+    if (!ReadDataFile(path, kMaxYamlFileBytes, text, error)) {
         YamlResult result;
-        result.error = "cannot read the file";
+        result.error = "cannot read the file: " + error;
         return result;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return ParseYaml(buffer.str());
+    return ParseYaml(text);
 }
 
 std::string EmitYaml(const Value& value) {

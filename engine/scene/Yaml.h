@@ -14,8 +14,12 @@ struct YamlResult {
     int errorLine = 0;
 };
 
+/// Larger files are refused unread: scene files are tens of KiB.
+constexpr size_t kMaxYamlFileBytes = size_t{16} << 20;
+
 YamlResult ParseYaml(const std::string& text);
-/// Reads and parses a file; a missing or unreadable file is an error too.
+/// Reads and parses a file; a missing or unreadable file, or one that is not a regular file or is larger
+/// than kMaxYamlFileBytes, is an error too.
 YamlResult ParseYamlFile(const std::string& path);
 std::string EmitYaml(const Value& value);
 

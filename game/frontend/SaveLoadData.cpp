@@ -1,42 +1,17 @@
 #include "game/frontend/SaveLoadData.h"
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "game/frontend/GameDataGraph.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 using engine::nrbf::Error;
 using engine::nrbf::Result;
-
-namespace {
-
-// The whole file, or why it cannot be read. Reading stops past the size limit, so a huge file (or a
-// device that never ends) is refused without being held in memory.
-Result<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return Error{std::string("open: ") + std::strerror(errno)};
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[4096];
-    std::size_t got = 0;
-    while (bytes.size() <= SaveLoadData::kMaxFileBytes &&
-           (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    const int readErrno = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (readErrno != 0) return Error{std::string("read: ") + std::strerror(readErrno)};
-    if (bytes.size() > SaveLoadData::kMaxFileBytes)
-        return Error{"larger than " + std::to_string(SaveLoadData::kMaxFileBytes) + " bytes"};
-    return bytes;
-}
-
-}  // namespace
 
 std::string SaveLoadData::Path() {
     return PathIn(engine::World::Current().Options().dataDir);
@@ -79,9 +54,10 @@ std::string SaveLoadData::WriteFile(const std::string& path, const GameData& dat
 }
 
 Result<GameData> SaveLoadData::ReadFile(const std::string& path) {
-    Result<std::vector<std::uint8_t>> bytes = ReadBytes(path);
-    if (!bytes) return Error{bytes.ErrorMessage()};
-    return ReadGameData(bytes.Value());
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!engine::ReadDataFile(path, kMaxFileBytes, bytes, error)) return Error{error};
+    return ReadGameData(bytes);
 }
 
 std::string SaveLoadData::KeepCopy(const std::string& path, std::string_view suffix) {

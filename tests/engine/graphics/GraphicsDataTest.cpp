@@ -2,6 +2,8 @@
 // combine their properties, renderers join their world's draw list while enabled, trails and particle
 // effects move on with game time, and broken pictures become the magenta stand-in.
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
+
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -142,6 +144,48 @@ TEST(Texture, UnreadablePictureIsTheMagentaStandInWithAWarning) {
     EXPECT_EQ(texture->Pixels()[1], 0);
     EXPECT_EQ(texture->Pixels()[2], 255);
     EXPECT_TRUE(world.Log().Contains("broken.png"));
+}
+
+// Pictures are read whole from regular files only, and a header that claims more than the largest
+// picture is refused before anything is decoded (a few bytes must not ask for gigabytes).
+TEST(Texture, PicturesAreBoundedAndReadOnlyFromRegularFiles) {
+    test::TempContent content;
+    const std::string dir = content.Dir() + "/assets/textures/";
+    const uint8_t rgba[3 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
+                                     1,   2, 3, 4,   5, 6,   7, 8,   9, 10, 11, 12};
+    content.Write("assets/textures/.keep", "");
+    ASSERT_TRUE(stbi_write_png((dir + "small.png").c_str(), 3, 2, 4, rgba, 3 * 4));
+    // A PNG signature, a header of 5000 by 5000 pixels and an empty data chunk, with their checksums.
+    std::string huge = "\x89PNG\r\n\x1a\n";
+    huge += std::string("\0\0\0\x0dIHDR\0\0\x13\x88\0\0\x13\x88\x08\x06\0\0\0\x5d\x98\x87\xcb", 25);
+    huge += std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12);
+    content.Write("assets/textures/huge.png", huge);
+    content.Write("assets/textures/huge.png.txt", "a description of huge.png");
+    test::TestWorld world(content.Dir());
+
+    auto small = engine::Texture::FromFile(dir + "small.png");
+    ASSERT_FALSE(small->IsStandIn());
+    EXPECT_EQ(small->Width(), 3);
+    EXPECT_EQ(small->Height(), 2);
+    EXPECT_EQ(small->Pixels(), std::vector<uint8_t>(std::begin(rgba), std::end(rgba)));
+    auto jpeg = engine::Texture::FromFile(FW_SOURCE_DIR "/fuzz/seeds/png/gradient-3x2.jpg");
+    ASSERT_FALSE(jpeg->IsStandIn());
+    EXPECT_EQ(jpeg->Pixels().size(), 3u * 2 * 4);
+    EXPECT_FALSE(jpeg->IsStandIn()) << "decoded";
+
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir + "huge.png", "5000 by 5000 pixels is not from 1 to 4096 on each side"},
+        {"/dev/zero", "it is not a regular file"},
+        {dir + "huge.png.txt", "not a PNG or JPEG picture"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(engine::Texture::FromFile(c.file)->IsStandIn()) << c.file;
+        EXPECT_TRUE(world.Log().Contains(c.reason)) << c.file;
+    }
 }
 
 }  // namespace

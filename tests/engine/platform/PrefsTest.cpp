@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -129,6 +131,31 @@ INSTANTIATE_TEST_SUITE_P(Files, CorruptPrefsTest,
                                            CorruptCase{"Huge", "{\"Cash\": 18446744073709551615}"},
                                            CorruptCase{"Nested", "{\"Cash\": {\"a\": 1}}"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What is not a regular file within the size limit is never read: a FIFO would block the start and a
+// device would be read until memory ran out. It is moved aside like a damaged file.
+TEST_F(PrefsTest, SpecialOrHugeFilesAreKeptAsideUnread) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"over the limit", [&] { std::ofstream(file) << "{" << std::string(Prefs::kMaxFileBytes, ' ') << "}"; }},
+    };
+    for (const Case& c : cases) {
+        fs::remove(fs::path(dir) / "prefs.corrupt");
+        log->lines.clear();
+        c.make();
+        Open();
+        EXPECT_TRUE(Prefs::Get().All().empty()) << c.name;
+        ASSERT_EQ(log->lines.size(), 1u) << c.name;
+        EXPECT_NE(log->lines[0].text.find("cannot be read"), std::string::npos) << log->lines[0].text;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(fs::path(dir) / "prefs.corrupt"))) << c.name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << c.name;
+    }
+}
 
 TEST_F(PrefsTest, FailedWriteKeepsTheOldFileAndTheValueInMemory) {
     Open();

@@ -185,7 +185,7 @@ TEST(YamlTest, EmptyTextIsNull) {
 TEST(YamlTest, MissingFileIsAnError) {
     const engine::YamlResult r = engine::ParseYamlFile("/no/such/file.yaml");
     EXPECT_FALSE(r.value.has_value());
-    EXPECT_EQ(r.error, "cannot read the file");
+    EXPECT_EQ(r.error, "cannot read the file: No such file or directory");
 }
 
 }  // namespace

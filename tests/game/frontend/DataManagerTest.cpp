@@ -349,7 +349,7 @@ TEST(DataManagerDamagedFileTest, AFileThatCannotBeKeptIsNotReplaced) {
     world.LoadSceneText(kMenu, "Menu");
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_TRUE(
-        LoggedStart(world, engine::LogLevel::Error, "SaveLoadData: cannot load " + path + ": read: "));
+        LoggedStart(world, engine::LogLevel::Error, "SaveLoadData: cannot load " + path + ": it is a folder"));
     EXPECT_TRUE(LoggedStart(world, engine::LogLevel::Error, "DataManager: cannot copy " + path));
     EXPECT_EQ(Lines(world, "Default"), 1u);
     EXPECT_EQ(PrintGameData(DataManager::Instance()->Data), PrintGameData(GameData()));

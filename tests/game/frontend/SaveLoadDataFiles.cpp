@@ -61,7 +61,7 @@ std::vector<DamagedSave> DamagedSaves() {
         {"a string length beyond the file", [] { return Patched(0x420, 0x06, 0xFF); },
          "offset 0x420: BinaryObjectString: value: length 9855 exceeds the 402 bytes left"},
         {"larger than any save", [] { return Bytes(SaveLoadData::kMaxFileBytes + 1, 0); },
-         "larger than 16777216 bytes"},
+         "it is larger than 16 MiB"},
     };
 }
 

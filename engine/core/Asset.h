@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -19,6 +20,9 @@ public:
     /// Called once after every field has been read from the file; returns false with a message to
     /// reject the asset.
     virtual bool Loaded(std::string& /*error*/) { return true; }
+    /// Checks too costly for every load that content checking runs, such as reading the files an asset
+    /// names (relative ones below `assetsDir`); returns the problems found.
+    virtual std::vector<std::string> Check(const std::string& /*assetsDir*/) const { return {}; }
 
 private:
     std::string name_;

@@ -1,6 +1,7 @@
-// A typeface for text fields, as a data asset (content/assets/fonts/<name>.yaml) naming TrueType files
-// in order of preference: absolute paths (a system font) or paths below content/assets/ (one that ships
-// with the game). The first file that can be read is drawn; with none, the default font is.
+// A typeface for text fields, as a data asset (content/assets/fonts/<name>.yaml) naming font files in
+// order of preference: paths below content/assets/ (a font that ships with the game) or absolute paths in
+// the system's font folders. Each character is drawn from the first file that has it; files that cannot
+// be read are passed over, and the default font follows the last.
 //   type: Font
 //   files: [/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf, fonts/Fallback.ttf]
 #pragma once
@@ -25,7 +26,11 @@ class Font : public Asset {
 
     /// The files as paths to open: relative ones below `assetsDir`.
     std::vector<std::string> Candidates(const std::string& assetsDir) const;
+    /// Refuses an empty list and a path that leaves content/assets/ or the system's font folders.
     bool Loaded(std::string& error) override;
+    /// Reads every file: one that ships with the game must be a font FreeType draws, and at least one
+    /// file must be.
+    std::vector<std::string> Check(const std::string& assetsDir) const override;
 };
 
 }  // namespace engine

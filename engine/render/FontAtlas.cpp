@@ -1,24 +1,25 @@
 #include "engine/render/FontAtlas.h"
 
-#include <stb_truetype.h>
-
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/FontFace.h"
 
 namespace engine {
 namespace {
 
-constexpr int kFirstChar = 32;
-constexpr int kCharCount = 224;  // 32 .. 255: ASCII and Latin-1
-constexpr int kMaxAtlas = 2048;
+constexpr uint32_t kFirstPrintable = 32;
+constexpr uint32_t kLastAscii = 126;
+constexpr int kPadding = 1;  // empty pixels around each glyph, so that filtering never reads a neighbour
+constexpr int kMinSide = 256;
+constexpr int kMaxSide = 2048;
 
-// stb_truetype trusts its input: only files that start like a TrueType or OpenType font are given to it.
-bool LooksLikeFont(const std::vector<uint8_t>& data) {
-    if (data.size() < 64) return false;
-    static const char* const kTags[] = {"\x00\x01\x00\x00", "true", "OTTO", "ttcf"};
-    for (const char* tag : kTags)
-        if (std::memcmp(data.data(), tag, 4) == 0) return true;
-    return false;
+// Room for some 200 glyphs of the size; a picture no larger than the largest a size needs.
+int SideFor(int pixelSize) {
+    int side = kMinSide;
+    while (side < pixelSize * 16 && side < kMaxSide) side *= 2;
+    return side;
 }
 
 }  // namespace
@@ -36,45 +37,87 @@ uint32_t NextCodepoint(std::string_view text, size_t& at) {
     return code;
 }
 
-std::unique_ptr<FontAtlas> FontAtlas::Bake(const std::vector<uint8_t>& ttf, int pixelSize) {
-    stbtt_fontinfo info;
-    if (!LooksLikeFont(ttf) || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
-        return nullptr;
-    auto atlas = std::unique_ptr<FontAtlas>(new FontAtlas());
-    std::vector<stbtt_bakedchar> baked(kCharCount);
-    for (int size = 256; size <= kMaxAtlas; size *= 2) {
-        atlas->coverage_.assign(static_cast<size_t>(size) * static_cast<size_t>(size), 0);
-        const int used =
-            stbtt_BakeFontBitmap(ttf.data(), 0, static_cast<float>(pixelSize), atlas->coverage_.data(), size,
-                                 size, kFirstChar, kCharCount, baked.data());
-        if (used <= 0) continue;
-        atlas->width_ = atlas->height_ = size;
-        break;
+std::unique_ptr<FontAtlas> FontAtlas::Create(FaceChain faces, int pixelSize) {
+    FontFace* first = faces(0);
+    if (!first) return nullptr;
+    return std::unique_ptr<FontAtlas>(new FontAtlas(std::move(faces), *first, pixelSize));
+}
+
+// The printable ASCII characters are drawn at once: nearly all text needs only them.
+FontAtlas::FontAtlas(FaceChain faces, FontFace& first, int pixelSize)
+    : faces_(std::move(faces)),
+      pixelSize_(pixelSize),
+      side_(SideFor(pixelSize)),
+      pixels_(static_cast<size_t>(side_) * static_cast<size_t>(side_) * 4, 0),
+      lineHeight_(first.LineHeight(pixelSize)),
+      ascent_(first.Ascent(pixelSize)) {
+    for (uint32_t c = kFirstPrintable; c <= kLastAscii; ++c) GlyphOf(c);
+}
+
+const FontAtlas::Glyph& FontAtlas::GlyphOf(uint32_t codepoint) {
+    if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
+    const Glyph glyph = Add(codepoint);
+    return glyphs_.emplace(codepoint, glyph).first->second;
+}
+
+FontAtlas::Glyph FontAtlas::Add(uint32_t codepoint) {
+    GlyphImage image;
+    bool drawn = false;
+    for (size_t i = 0; !drawn; ++i) {
+        FontFace* face = faces_(i);
+        if (!face) break;
+        drawn = face->HasGlyph(codepoint) && face->Draw(codepoint, pixelSize_, image);
     }
-    if (atlas->width_ == 0) return nullptr;
-    for (const stbtt_bakedchar& c : baked)
-        atlas->glyphs_.push_back(
-            {c.x0 * 1.0f, c.y0 * 1.0f, c.x1 * 1.0f, c.y1 * 1.0f, c.xoff, c.yoff, c.xadvance});
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    const float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelSize));
-    atlas->ascent_ = ascent * scale;
-    atlas->lineHeight_ = (ascent - descent + gap) * scale;
-    return atlas;
+    if (!drawn) {
+        if (codepoint != '?') return GlyphOf('?');
+        return Glyph{.advance = pixelSize_ * 0.5f};
+    }
+    Glyph glyph{.xOffset = image.left,
+                .yOffset = -image.top,
+                .advance = image.advance,
+                .colour = image.colour};
+    if (image.width == 0 || image.height == 0) return glyph;
+    int x = 0, y = 0;
+    if (!Place(image.width, image.height, x, y)) return glyph;
+    for (int row = 0; row < image.height; ++row)
+        std::copy_n(image.rgba.begin() + static_cast<std::ptrdiff_t>(row) * image.width * 4, image.width * 4,
+                    pixels_.begin() + (static_cast<std::ptrdiff_t>(y + row) * side_ + x) * 4);
+    glyph.u0 = static_cast<float>(x);
+    glyph.v0 = static_cast<float>(y);
+    glyph.u1 = static_cast<float>(x + image.width);
+    glyph.v1 = static_cast<float>(y + image.height);
+    ++revision_;
+    return glyph;
 }
 
-const FontAtlas::Glyph& FontAtlas::GlyphOf(uint32_t codepoint) const {
-    if (codepoint < kFirstChar || codepoint >= kFirstChar + kCharCount) codepoint = '?';
-    return glyphs_[codepoint - kFirstChar];
+// Glyphs fill rows (shelves) left to right; a row is as tall as its tallest glyph. Once the picture is
+// full, further characters keep their advance but are not drawn.
+bool FontAtlas::Place(int w, int h, int& x, int& y) {
+    if (w + 2 * kPadding > side_ || h + 2 * kPadding > side_) return false;
+    if (shelfX_ + w + 2 * kPadding > side_) {
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h + 2 * kPadding > side_) {
+        if (!full_) Log::Warningf("The {} px font picture is full: further characters are not drawn", pixelSize_);
+        full_ = true;
+        return false;
+    }
+    x = shelfX_ + kPadding;
+    y = shelfY_ + kPadding;
+    shelfX_ += w + 2 * kPadding;
+    shelfHeight_ = std::max(shelfHeight_, h + 2 * kPadding);
+    return true;
 }
 
-float FontAtlas::Measure(std::string_view text) const {
+float FontAtlas::Measure(std::string_view text) {
     float width = 0;
     for (size_t at = 0; at < text.size();) width += GlyphOf(NextCodepoint(text, at)).advance;
     return width;
 }
 
-std::vector<FontAtlas::Line> FontAtlas::BreakLines(std::string_view text, float maxWidth) const {
+std::vector<FontAtlas::Line> FontAtlas::BreakLines(std::string_view text, float maxWidth) {
     std::vector<Line> lines;
     size_t start = 0;
     while (start <= text.size()) {
@@ -100,7 +143,7 @@ std::vector<FontAtlas::Line> FontAtlas::BreakLines(std::string_view text, float 
     return lines;
 }
 
-std::vector<FontAtlas::Quad> FontAtlas::LayOutLine(std::string_view text, Vector2 origin) const {
+std::vector<FontAtlas::Quad> FontAtlas::LayOutLine(std::string_view text, Vector2 origin) {
     std::vector<Quad> quads;
     float pen = origin.x;
     for (size_t at = 0; at < text.size();) {
@@ -111,10 +154,9 @@ std::vector<FontAtlas::Quad> FontAtlas::LayOutLine(std::string_view text, Vector
         if (w > 0 && h > 0) {
             const float left = std::round(pen + g.xOffset);
             const float top = std::round(origin.y - g.yOffset);
-            quads.push_back({offset,
-                             Rect{left, top - h, w, h},
-                             {g.u0 / width_, g.v0 / height_},
-                             {g.u1 / width_, g.v1 / height_}});
+            const auto side = static_cast<float>(side_);
+            quads.push_back({offset, Rect{left, top - h, w, h}, {g.u0 / side, g.v0 / side},
+                             {g.u1 / side, g.v1 / side}, g.colour});
         }
         pen += g.advance;
     }

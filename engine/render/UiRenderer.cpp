@@ -178,6 +178,11 @@ StyledText Styled(const TextField& field) {
     return styled;
 }
 
+// Letters take the text's colour; colour glyphs (emoji) keep their own and take only its opacity.
+Color Tinted(const FontAtlas::Quad& quad, Color text) {
+    return quad.colour ? Color{1, 1, 1, text.a} : text;
+}
+
 }  // namespace
 
 void UiRenderer::DrawText(const TextField& field, const Transform& transform, float alpha) {
@@ -206,7 +211,7 @@ void UiRenderer::DrawText(const TextField& field, const Transform& transform, fl
         AddRect(textures_.White(), x, y, x + w, y + pixels, {0, 0}, {1, 1}, box);
         return;
     }
-    const FontAtlas& atlas = *font.atlas;
+    FontAtlas& atlas = *font.atlas;
     const std::vector<FontAtlas::Line> lines = atlas.BreakLines(text, area.width);
     const float block = atlas.LineHeight() * lines.size();
     float baseline = area.YMax() - (area.height - block) * (1 - align.y) - atlas.Ascent();
@@ -215,7 +220,7 @@ void UiRenderer::DrawText(const TextField& field, const Transform& transform, fl
         const size_t start = static_cast<size_t>(line.text.data() - text.data());
         for (const FontAtlas::Quad& q : atlas.LayOutLine(line.text, {x, std::round(baseline)}))
             AddRect(font.texture, q.screen.XMin(), q.screen.YMin(), q.screen.XMax(), q.screen.YMax(), q.uvMin,
-                    q.uvMax, faded(styled.colors[start + q.offset]));
+                    q.uvMax, faded(Tinted(q, styled.colors[start + q.offset])));
         baseline -= atlas.LineHeight();
     }
 }
@@ -299,6 +304,7 @@ void UiRenderer::DrawTestButtons() {
 }
 
 void UiRenderer::Flush(int width, int height) {
+    fonts_.Upload();
     program_.Use();
     glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(program_.Uniform("uTexture"), 0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
@@ -93,7 +94,16 @@ ContentReport CheckContent(World& world) {
     for (const std::string& path : assets.ListAll()) {
         ++report.assets;
         std::string error;
-        if (!assets.Load(path, error)) report.errors.push_back(error);
+        const Asset* asset = assets.Load(path, error);
+        if (!asset) {
+            report.errors.push_back(error);
+            continue;
+        }
+        const fs::path named(path);
+        const std::string file =
+            (fs::path(assets.AssetsDir()) / (named.has_extension() ? path : path + ".yaml")).string();
+        for (const std::string& problem : asset->Check(assets.AssetsDir()))
+            report.errors.push_back(fmt::format("{}: {}", file, problem));
     }
     // A broken asset shows up once for each scene that uses it and once on its own; list it once.
     std::vector<std::string> unique;

@@ -86,10 +86,15 @@ TEST(CheckCommandTest, BrokenContentExitsTwoListingEveryError) {
         content + "/scenes/Bad.yaml:8: Ball: RigidBody.isKinematic: expected true or false",
         content + "/resources/Crate.yaml:6: Crate: BoxCollider.size: expected a list of 3 numbers",
         content + "/assets/probes/odd.yaml:1: unknown data asset type \"NoSuchAsset\"",
+        // Font files stay below assets/ or in the system's font folders, and each is read as a font.
+        content + "/assets/fonts/escape.yaml:2: Font.files: \"../../../../etc/passwd\" must not step out",
+        content + "/assets/fonts/outside.yaml:2: Font.files: \"/etc/passwd\" is neither below content/assets/",
+        content + "/assets/fonts/fake.yaml: Font.files: " + content + "/assets/fonts/fake.ttf: not a font FreeType",
+        content + "/assets/fonts/fake.yaml: Font.files: none of the files is a font that can be drawn",
     };
     for (const std::string& e : expected)
         EXPECT_NE(r.err.find(e), std::string::npos) << e << " in:\n" << r.err;
-    EXPECT_NE(r.err.find("6 error(s)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("10 error(s)"), std::string::npos) << r.err;
 }
 
 TEST(CheckCommandTest, GoodContentAndSingleFiles) {

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+// An endless tween's loop count wraps round at this even number, which keeps a yoyo's direction.
+constexpr double kLoopWrap = 1 << 30;
+
 bool Endless(const TweenTiming& t) {
     return t.loops < 0;
 }
@@ -73,13 +76,14 @@ TweenPlayback::Outcome TweenPlayback::Advance(double seconds, const TweenTiming&
     }
     inLoop_ += seconds;
     if (inLoop_ < duration) return Outcome::Running;
-    const int passed = static_cast<int>(std::floor(inLoop_ / duration));
+    // Counted in double: a long step (a huge time scale) may pass more loops than an int holds.
+    const double passed = std::floor(inLoop_ / duration);
     if (!Endless(timing) && loop_ + passed > LastLoop(timing)) {
         Complete(timing);
         return Outcome::ReachedEnd;
     }
-    loop_ += passed;
-    inLoop_ -= passed * duration;
+    loop_ = static_cast<int>(std::fmod(loop_ + passed, kLoopWrap));
+    inLoop_ = std::fmod(inLoop_, duration);
     return Outcome::Running;
 }
 

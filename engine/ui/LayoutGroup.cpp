@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Scalar.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/UIRect.h"
 
@@ -79,7 +80,7 @@ void GridLayoutGroup::Place(const std::vector<Item>& items, const Rect& content)
     const float pitchX = cellSize.x + spacing.x;
     int perRow = columns;
     if (perRow <= 0)
-        perRow = pitchX > 0 ? static_cast<int>(std::floor((content.width + spacing.x) / pitchX)) : 1;
+        perRow = pitchX > 0 ? FloorToInt((content.width + spacing.x) / pitchX) : 1;
     perRow = std::clamp(perRow, 1, static_cast<int>(items.size()));
     const int rows = (static_cast<int>(items.size()) + perRow - 1) / perRow;
     const Vector2 block{perRow * cellSize.x + (perRow - 1) * spacing.x,

@@ -1,6 +1,5 @@
 #include "game/core/DelayTriggerEvent.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -8,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/math/Scalar.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/TextField.h"
 
@@ -26,13 +26,14 @@ void DelayTriggerEvent::Register(engine::Registry& r) {
         .Op("TriggerEvent", &DelayTriggerEvent::TriggerEvent);
 }
 
-// A count-down stops only at 0, so its start is made a whole, non-negative number here.
+// A count-down stops only at 0, so its start is made a whole, non-negative number of at most the int range
+// here (NaN counts as 0).
 void DelayTriggerEvent::TriggerEvent(float time) {
     if (!TimerText) {
         StartRoutine(Delay(time));
         return;
     }
-    const int counter = std::isfinite(time) && time > 0 ? static_cast<int>(std::ceil(time)) : 0;
+    const int counter = std::max(0, engine::CeilToInt(time));
     if (static_cast<float>(counter) != time)
         engine::Log::Warningf(
             "DelayTriggerEvent on {}: count-down time {} is not a whole number of seconds; "

@@ -8,6 +8,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Scalar.h"
 #include "engine/ui/TextField.h"
 
 void Timer::Update() {
@@ -39,8 +40,9 @@ void Timer::DisplayTime(float timeToDisplay) {
 
 std::string Timer::Format(float timeToDisplay) {
     const float t = timeToDisplay + 1;
-    const auto minutes = static_cast<int>(std::floor(t / 60));
-    const auto seconds = static_cast<int>(std::floor(std::fmod(t, 60.0f)));
+    // Saturating: a remaining time beyond the int range of minutes (or NaN) still formats.
+    const int minutes = engine::FloorToInt(t / 60);
+    const int seconds = engine::FloorToInt(std::fmod(t, 60.0f));
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
     return text;

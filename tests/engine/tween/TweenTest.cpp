@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenPlayback.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -102,6 +103,20 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
     RunUntil(5);
     EXPECT_EQ(Completions(), 0);
     EXPECT_TRUE(Object("Box")->GetComponent<Tween>()->IsPlaying());
+}
+
+// A step longer than an int counts loops (2^31 loops of half a second) keeps the tween going, a yoyo
+// in the direction the loop count gives.
+TEST(TweenPlaybackTest, AStepOfMoreLoopsThanAnIntCountsKeepsAnEndlessTweenGoing) {
+    const engine::TweenTiming timing{.duration = 0.5f, .loops = -1, .loopType = engine::LoopType::Yoyo};
+    for (const double seconds : {2e9 + 0.25, 2e9 + 0.75}) {
+        engine::TweenPlayback playback;
+        playback.Restart(timing);
+        EXPECT_EQ(playback.Advance(seconds, timing), engine::TweenPlayback::Outcome::Running);
+        EXPECT_TRUE(playback.Playing());
+        EXPECT_EQ(playback.Loop() % 2, seconds < 2e9 + 0.5 ? 0 : 1) << seconds;
+        EXPECT_NEAR(playback.Fraction(timing), 0.5f, 1e-3f) << seconds;
+    }
 }
 
 // Two panels with an "Open" and a "Shut" tween each, none playing until told.

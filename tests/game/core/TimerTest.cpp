@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/TextField.h"
@@ -18,7 +20,9 @@ TEST(TimerDisplay, ShowsMinutesAndSecondsCountingDownFromTheFullLength) {
     };
     for (const Case& c :
          {Case{64.98f, "01:05"}, Case{9.98f, "00:10"}, Case{0.02f, "00:01"}, Case{0, "00:01"},
-          Case{59.5f, "01:00"}, Case{58.9f, "00:59"}, Case{-0.3f, "00:00"}, Case{3599.5f, "60:00"}})
+          Case{59.5f, "01:00"}, Case{58.9f, "00:59"}, Case{-0.3f, "00:00"}, Case{3599.5f, "60:00"},
+          // Minutes beyond the int range saturate; NaN reads as nothing left.
+          Case{1e12f, "2147483647:24"}, Case{std::numeric_limits<float>::quiet_NaN(), "00:00"}})
         EXPECT_EQ(Timer::Format(c.remaining), c.shown) << c.remaining;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -371,6 +372,14 @@ TEST_F(CountDownTest, AFractionalOrNegativeTimeIsCountedAsAWholeNumberWithAWarni
     EXPECT_EQ(Pings(), 1) << "a negative time counts from 0";
     Run(2.9);
     EXPECT_EQ(Pings(), 2);
+    // Beyond the int range the count saturates rather than overflowing; NaN counts from 0.
+    Counter()->TriggerEvent(3e9f);
+    EXPECT_EQ(Shown(), "2147483647");
+    EXPECT_TRUE(world->Log().Contains("counting from 2147483647"));
+    Counter()->SetEnabled(false);
+    Counter()->SetEnabled(true);
+    Counter()->TriggerEvent(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Pings(), 3);
 }
 
 TEST_F(CountDownTest, APlainDelayWaitsInGameTimeUnlessItIgnoresTheTimeScale) {

@@ -4,6 +4,14 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
 namespace engine {
 namespace {
 
@@ -11,6 +19,25 @@ bool EnvSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker runs at exit, after SDL has unloaded the graphics driver, and cannot name code that is
+// gone. Kept loaded, the driver's own allocations are reported under its library's name, which the test
+// runs' suppression file (tests/lsan.supp) lists.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepLibrariesLoaded() {}
+#endif
 
 }  // namespace
 
@@ -52,6 +79,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_SetSwapInterval(0);  // frames are paced by the game loop, not by the display
+    KeepLibrariesLoaded();
     window->RefreshSize();
     return window;
 }

@@ -102,6 +102,12 @@ int Run(const RunArgs& args) {
     }
     int exitCode = 0;
     try {
+        // A broken build list would show only as "not in the build list"; its own errors say why.
+        if (const auto& build = world.Service<engine::SceneManager>().Build(); !build.errors.empty()) {
+            PrintErrors(build.errors);
+            std::fprintf(stderr, "%zu error(s) in the build list; the scene was not started\n", build.errors.size());
+            return 2;
+        }
         if (auto errors = world.Service<engine::SceneManager>().LoadNow(args.scene); !errors.empty()) {
             PrintErrors(errors);
             std::fprintf(stderr, "%zu error(s); the scene was not started\n", errors.size());

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"
@@ -53,8 +54,12 @@ Session::Session(const SessionOptions& options) : capture_(std::make_shared<engi
     world.contentDir = options.contentDir;
     world.dataDir = engine::ResolveDataDir(options.dataDir);
     world.narrationDir = FindNarrationDir();
+    // Without its data folder the game could keep nothing: that ends the command before anything runs.
     std::error_code ec;
     fs::create_directories(world.dataDir, ec);
+    if (!fs::is_directory(world.dataDir))
+        throw std::runtime_error(fmt::format("the persistent data folder {} cannot be used: {}", world.dataDir,
+                                             ec ? ec.message() : "it is not a folder"));
     sinks_.push_back(capture_);
     if (options.console) sinks_.push_back(std::make_shared<engine::ConsoleLogSink>());
     if (!options.logFile.empty()) sinks_.push_back(std::make_shared<engine::FileLogSink>(options.logFile));

@@ -29,6 +29,7 @@ struct SessionOptions {
 
 class Session {
 public:
+    /// Throws std::runtime_error when the persistent data folder cannot be made or is not a folder.
     explicit Session(const SessionOptions& options);
     ~Session();
     engine::World& World() { return *world_; }

@@ -1,10 +1,32 @@
 // fernwhist: the game and its tools on the command line.
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
 #include "app/Commands.h"
+
+namespace {
+
+// CLI11's number checks let "nan" through, and a huge value overflows the frame count: every number of
+// seconds or frames per second must be finite and within [low, high].
+CLI::Validator FiniteRange(double low, double high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < low || value > high)
+                return fmt::format("{} is not a number from {} to {}", text, low, high);
+            return {};
+        },
+        fmt::format("NUMBER in [{} - {}]", low, high));
+}
+
+// A run or a headless session is at most this long: a year of game time.
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Fernwhist: a family life simulator with a children's learning section"};
@@ -19,7 +41,8 @@ int main(int argc, char** argv) {
     playCmd->add_option("--setting", play.settings,
                         "KEY=VALUE: a setting of content/settings.yaml for this session (repeatable)");
     playCmd->add_option("--scene", play.scene, "start in this scene of the build list (headless: no walkthroughs)");
-    playCmd->add_option("--seconds", play.seconds, "how long a headless session plays")->check(CLI::PositiveNumber);
+    playCmd->add_option("--seconds", play.seconds, "how long a headless session plays")
+        ->check(FiniteRange(0.001, kMaxSeconds));
 
     app::RunArgs run;
     CLI::App* runCmd = cli.add_subcommand("run", "one deterministic headless run of a scene");
@@ -27,9 +50,9 @@ int main(int argc, char** argv) {
     auto* seconds = runCmd->add_option("--seconds", run.seconds, "seconds of simulated real time (default 10)");
     auto* frames = runCmd->add_option("--frames", run.frames, "number of frames");
     seconds->excludes(frames);
-    seconds->check(CLI::NonNegativeNumber);
+    seconds->check(FiniteRange(0, kMaxSeconds));
     frames->check(CLI::NonNegativeNumber);
-    runCmd->add_option("--fps", run.fps, "simulated frames per second")->check(CLI::Range(1.0, 10000.0));
+    runCmd->add_option("--fps", run.fps, "simulated frames per second")->check(FiniteRange(1, 10000));
     runCmd->add_option("--input", run.input, "input script (YAML)");
     runCmd->add_option("--seed", run.seed, "seed of the random source");
     runCmd->add_option("--data-dir", run.dataDir, "persistent data folder");

@@ -167,6 +167,48 @@ TEST_F(RunCommandTest, BadArgumentsExitTwo) {
     for (const std::string& args : cases) EXPECT_EQ(program.Run(args).exitCode, 2) << "fernwhist " << args;
 }
 
+// Inputs that used to pass as something else (a folder as an empty script, nan seconds as no frames, a
+// file as the data folder, a broken build list as a missing scene) end the run with the reason, and
+// devices are refused unread instead of being read until memory runs out.
+TEST_F(RunCommandTest, OddInputsEndTheRunWithTheReason) {
+    std::filesystem::create_directory(program.Path("folder"));
+    std::ofstream(program.Path("plain")) << "not a folder";
+    const std::string scene = "run --scene " + Drop() + " --data-dir " + DataDir() + " ";
+    struct Case {
+        std::string args;
+        int exitCode;
+        std::string err;
+    };
+    const Case cases[] = {
+        {scene + "--input " + program.Path("folder"), 2, "folder: cannot read the file: it is a folder"},
+        {scene + "--input /dev/zero", 2, "/dev/zero: cannot read the file: it is not a regular file"},
+        {"run --scene /dev/zero --data-dir " + DataDir(), 2, "cannot read the file: it is not a regular file"},
+        {scene + "--seconds nan", 2, "--seconds: nan is not a number from 0 to"},
+        {scene + "--seconds 1e308", 2, "--seconds: 1e308 is not a number from 0 to"},
+        {scene + "--fps nan", 2, "--fps: nan is not a number from 1 to 10000"},
+        {"play --headless --seconds nan --data-dir " + DataDir(), 2, "--seconds: nan is not a number"},
+        {"run --scene " + Drop() + " --data-dir " + program.Path("plain"), 1,
+         "fernwhist: the persistent data folder " + program.Path("plain") + " cannot be used"},
+        {"--content " + Program::Fixture("badbuild") + " run --scene Good --data-dir " + DataDir(), 2,
+         "badbuild/build.yaml:3: malformed YAML"},
+    };
+    for (const Case& c : cases) {
+        const auto r = program.Run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << "\n" << r.err;
+    }
+}
+
+// Drawn offscreen by the graphics driver, whose own allocations the leak checker of sanitizer builds must
+// not count against the run.
+TEST_F(RunCommandTest, AScreenshotIsWrittenAndTheRunSucceeds) {
+    const auto r = program.Run("run --scene " + Drop() + " --frames 3 --screenshot 0:shot.png --data-dir " +
+                                   DataDir(),
+                               "SDL_VIDEODRIVER=offscreen");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(program.Read("shot.png").substr(1, 3), "PNG");
+}
+
 TEST_F(RunCommandTest, HelpExitsZero) {
     for (const char* args : {"--help", "run --help", "types --help", "check --help", "play --help"}) {
         const auto r = program.Run(args);

@@ -39,10 +39,11 @@ void Send(GameObject* target, const char* callback, F&& call) {
     for (const auto& c : target->Components())
         if (auto* h = dynamic_cast<H*>(c.get()); h && Receives(c.get()))
             handlers.emplace_back(c->Handle(), h);
-    for (auto [handle, handler] : handlers) {
+    for (const auto& [handle, handler] : handlers) {
         auto* component = static_cast<Component*>(Object::Resolve(handle));
         if (!component || !Receives(component)) continue;
-        World::Current().GetLifecycle().Guard(component, callback, [&] { call(*handler); });
+        H& receiver = *handler;  // a structured binding cannot be captured by clang 14
+        World::Current().GetLifecycle().Guard(component, callback, [&] { call(receiver); });
     }
 }
 

@@ -21,6 +21,8 @@
 #include "game/core/Timer.h"
 #include "game/core/UIManager.h"
 #include "game/core/Walkthrough.h"
+#include "game/frontend/DataManager.h"
+#include "game/frontend/SaveLoadData.h"
 #include "game/player/ControllerInputManager.h"
 #include "tests/TestSupport.h"
 
@@ -87,6 +89,10 @@ TEST_F(WalkthroughTest, FirstStartFromTheSplashThroughTheFirstLevelToTheNext) {
     EXPECT_GE(TimeOf("MainMenu"), 10.0) << "the splash shows for ten seconds";
     EXPECT_EQ(Prefs::GetInt("Cash"), 100) << "the new-game bonus";
     EXPECT_EQ(Prefs::GetInt("TotalLevels"), 14);
+    // The splash's data manager wrote the default save file and lives on in the menu.
+    EXPECT_EQ(world.Log().Count("Default"), 1u);
+    ASSERT_NE(DataManager::Instance(), nullptr);
+    EXPECT_EQ(SaveLoadData::ReadFile(SaveLoadData::PathIn(world.DataDir())).Value(), GameData());
     ASSERT_TRUE(walk.RunUntil([] { return Shown("LoadingCanvas/EnvironmentLoading"); }, 20));
     ASSERT_TRUE(walk.RunUntil([] { return Text("LoadingCanvas/EnvironmentLoading/Percent") == "100%"; }, 5));
     Until("Level 1 Activity Start");

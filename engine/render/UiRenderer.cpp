@@ -341,7 +341,7 @@ void UiRenderer::DrawMessages(const std::vector<std::string>& messages, int widt
     if (messages.empty()) return;
     const FontCache::Baked font = fonts_.Get(nullptr, kMessagePixels);
     if (!font.atlas) return;
-    const FontAtlas& atlas = *font.atlas;
+    FontAtlas& atlas = *font.atlas;
     const float margin = 12;
     std::vector<FontAtlas::Line> lines;
     for (const std::string& m : messages)
@@ -355,7 +355,7 @@ void UiRenderer::DrawMessages(const std::vector<std::string>& messages, int widt
     for (const FontAtlas::Line& line : lines) {
         for (const FontAtlas::Quad& q : atlas.LayOutLine(line.text, {margin, std::round(baseline)}))
             AddRect(font.texture, q.screen.XMin(), q.screen.YMin(), q.screen.XMax(), q.screen.YMax(), q.uvMin,
-                    q.uvMax, kMessageText);
+                    q.uvMax, Tinted(q, kMessageText));
         baseline -= atlas.LineHeight();
     }
 }

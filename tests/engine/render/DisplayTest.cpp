@@ -281,6 +281,43 @@ objects:
     EXPECT_TRUE(display->GlErrors().empty());
 }
 
+// A file that is no font is refused by FreeType with one warning, and the text is drawn with the next
+// font; an emoji comes from the colour emoji font, in its own colours whatever the text's colour.
+TEST(Display, RefusedFontsFallBackAndEmojiKeepTheirColours) {
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"))
+        GTEST_SKIP() << "fonts-noto-color-emoji is not installed";
+    test::TempContent content;
+    content.Write("assets/fonts/fake.ttf", "not a font at all");
+    content.Write("assets/fonts/fake.yaml", "type: Font\nfiles: [fonts/fake.ttf]\n");
+    test::TestWorld world(content.Dir());
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Canvas
+    components:
+      - {type: UILayer, scaleMode: ConstantPixelSize}
+    children:
+      - name: Text
+        components:
+          - {type: UIRect, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [160, 60]}
+          - {type: TextField, text: "Hi \U0001F34E", fontSize: 40, color: [0, 0, 0, 1], font: {asset: fonts/fake}}
+)");
+    world.Frames(3);
+    const test::Frame frame = display.Last();
+    EXPECT_GT(frame.CountDark(0, frame.height - 60, 160, 60), 30) << "drawn with the default font";
+    int red = 0;
+    for (int y = frame.height - 60; y < frame.height; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const test::Rgb p = frame.At(x, y);
+            if (p.r > 150 && p.g < 90 && p.b < 90) ++red;
+        }
+    EXPECT_GT(red, 40) << "the apple is red, not black like the letters";
+    EXPECT_EQ(world.Log().Count("fake.ttf"), 1u);
+    EXPECT_TRUE(display->GlErrors().empty());
+}
+
 TEST(Display, ScreenshotIsWrittenAtItsGameTime) {
     test::TestWorld world;
     test::OffscreenDisplay display(world.World());

@@ -2,6 +2,8 @@
 
 #include <yaml.h>
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -14,6 +16,19 @@ namespace {
 
 // Deeply nested input must not exhaust anything; scene files never come close to this.
 constexpr size_t kMaxDepth = 200;
+// An alias is a copy of its anchor's value, and an anchor keeps a copy too: nested anchors would let a
+// file of a few hundred bytes ask for gigabytes (an "alias bomb"). The copies are counted in nodes and
+// characters, and a file that asks for more than this, or uses more aliases, is refused.
+constexpr size_t kMaxCopied = size_t{1} << 20;
+constexpr size_t kMaxAliases = 10000;
+
+// Nodes plus characters: what a copy of the value costs.
+size_t Weight(const Value& v) {
+    size_t weight = 1 + v.StoredText().size();
+    for (const Value& item : v.Items()) weight += Weight(item);
+    for (const auto& [key, item] : v.Entries()) weight += key.size() + Weight(item);
+    return weight;
+}
 
 // Builds Values from libyaml's event stream (much faster than building a node tree first).
 class Builder {
@@ -66,7 +81,9 @@ public:
                 case YAML_ALIAS_EVENT: {
                     auto it = anchors_.find(Anchor(event.data.alias.anchor));
                     if (it == anchors_.end()) error = "unknown alias";
-                    else error = Add(it->second, {});
+                    else if (++aliases_ > kMaxAliases) error = fmt::format("more than {} aliases", kMaxAliases);
+                    else error = Copying(it->second);
+                    if (error.empty()) error = Add(it->second, {});
                     break;
                 }
                 default: break;
@@ -108,8 +125,18 @@ private:
         return Add(std::move(frame.value), frame.anchor);
     }
 
+    // Counts a copy of `v` against the file's allowance; the error once it is spent.
+    std::string Copying(const Value& v) {
+        copied_ += Weight(v);
+        if (copied_ <= kMaxCopied) return {};
+        return fmt::format("anchors and aliases copy more than {} nodes and characters", kMaxCopied);
+    }
+
     std::string Add(Value v, const std::string& anchor) {
-        if (!anchor.empty()) anchors_[anchor] = v;
+        if (!anchor.empty()) {
+            if (std::string error = Copying(v); !error.empty()) return error;
+            anchors_[anchor] = v;
+        }
         if (stack_.empty()) {
             root_ = std::move(v);
             return {};
@@ -135,6 +162,8 @@ private:
     std::vector<Frame> stack_;
     Value root_;
     std::map<std::string, Value> anchors_;
+    size_t aliases_ = 0;
+    size_t copied_ = 0;
 };
 
 bool NeedsQuotes(const std::string& text) {

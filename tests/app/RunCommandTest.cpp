@@ -183,6 +183,8 @@ TEST_F(RunCommandTest, OddInputsEndTheRunWithTheReason) {
         {scene + "--input " + program.Path("folder"), 2, "folder: cannot read the file: it is a folder"},
         {scene + "--input /dev/zero", 2, "/dev/zero: cannot read the file: it is not a regular file"},
         {"run --scene /dev/zero --data-dir " + DataDir(), 2, "cannot read the file: it is not a regular file"},
+        {"run --scene " + Program::Fixture("scenes/AliasBomb.yaml") + " --data-dir " + DataDir(), 2,
+         "AliasBomb.yaml:10: malformed YAML: anchors and aliases copy more than"},
         {scene + "--seconds nan", 2, "--seconds: nan is not a number from 0 to"},
         {scene + "--seconds 1e308", 2, "--seconds: 1e308 is not a number from 0 to"},
         {scene + "--fps nan", 2, "--fps: nan is not a number from 1 to 10000"},

@@ -177,6 +177,28 @@ TEST(YamlTest, DeepNestingIsRefusedNotACrash) {
     EXPECT_FALSE(r.error.empty());
 }
 
+// An alias copies its anchor's value; nesting them would make a small file ask for gigabytes, so copying
+// is bounded and such a file is an error on the line where the allowance ran out.
+TEST(YamlTest, AliasesCopyTheirAnchorsWithinABound) {
+    const Value v = Parse("a: &x [1, {b: 2}]\nc: *x\n");
+    EXPECT_EQ(EmitYaml(*v.Find("c")), EmitYaml(*v.Find("a")));
+
+    std::string bomb = "a: &a [lol, lol, lol, lol, lol, lol, lol, lol, lol]\n";
+    for (char level = 'b'; level <= 'i'; ++level) {
+        bomb += std::string(1, level) + ": &" + level + " [";
+        for (int i = 0; i < 9; ++i) bomb += std::string(i ? ", *" : "*") + static_cast<char>(level - 1);
+        bomb += "]\n";
+    }
+    const engine::YamlResult r = ParseYaml(bomb);
+    EXPECT_FALSE(r.value.has_value());
+    EXPECT_EQ(r.error, "anchors and aliases copy more than 1048576 nodes and characters");
+    EXPECT_EQ(r.errorLine, 6);
+
+    std::string many = "a: &a 1\nb: [";
+    for (int i = 0; i < 10001; ++i) many += i ? ", *a" : "*a";
+    EXPECT_EQ(ParseYaml(many + "]\n").error, "more than 10000 aliases");
+}
+
 TEST(YamlTest, EmptyTextIsNull) {
     EXPECT_TRUE(Parse("").IsNull());
     EXPECT_TRUE(Parse("# only a comment\n").IsNull());

@@ -19,6 +19,8 @@ public:
 
     /// Whether this component counts as enabled: behaviours have a flag, plain components always do.
     virtual bool IsEnabled() const { return true; }
+    /// After the object's layer changed (physics components move their bodies to the new layer).
+    virtual void OnLayerChanged() {}
 
     template <class T>
     T* GetComponent() const;

@@ -54,7 +54,9 @@ void GameObject::SetLayer(int layer) {
         Log::Warningf("{}: layer {} is outside 0..31", Path(), layer);
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnLayerChanged();
 }
 
 void GameObject::SetActive(bool active) { World::Current().GetLifecycle().SetObjectActive(this, active); }

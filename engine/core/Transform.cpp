@@ -6,6 +6,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformListener.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 Quaternion Transform::Rotation() const {
@@ -32,6 +34,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     localRotation_ = (parent_ ? Inverse(parent_->Rotation()) * world : world).Normalized();
+    Changed();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -152,6 +155,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 scale = LossyScale();
 
     GameObject* object = gameObject();
+    const int followed = followed_;
+    CountFollowed(-followed);
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -159,6 +164,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         object->scene_->RemoveRoot(object);
     }
     parent_ = parent;
+    CountFollowed(followed);
     Scene* scene = parent ? parent->gameObject()->scene_ : object->scene_;
     if (parent) parent->children_.push_back(this);
     else if (scene) scene->roots_.push_back(object);
@@ -177,7 +183,25 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
     }
+    Changed();
     World::Current().GetLifecycle().HierarchyChanged(object);
+}
+
+void Transform::SetListener(TransformListener* listener) {
+    if (!listener_ != !listener) CountFollowed(listener ? 1 : -1);
+    listener_ = listener;
+}
+
+// Parents before children, children in sibling order; subtrees that nothing follows are skipped.
+void Transform::NotifyListeners() {
+    if (listener_) listener_->TransformChanged(*this);
+    for (Transform* child : children_)
+        if (child->followed_ > 0) child->NotifyListeners();
+}
+
+void Transform::CountFollowed(int delta) {
+    if (delta == 0) return;
+    for (Transform* t = this; t; t = t->parent_) t->followed_ += delta;
 }
 
 }  // namespace engine

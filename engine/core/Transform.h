@@ -12,17 +12,27 @@
 namespace engine {
 
 class Registry;
+class TransformListener;
 
 class Transform : public Component {
 public:
     static void Register(Registry& registry);
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Changed();
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Changed();
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -72,10 +82,26 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+    /// Follows this transform: the listener hears of every write to it or to a parent and of every
+    /// re-parenting above or at it. One listener per transform; nullptr stops. It must stop before the
+    /// transform ends.
+    void SetListener(TransformListener* listener);
+    TransformListener* Listener() const { return listener_; }
+
 private:
+    /// Costs one test unless a listener follows this transform or one below it.
+    void Changed() {
+        if (followed_ > 0) NotifyListeners();
+    }
+    void NotifyListeners();
+    /// Adds to the count of followed transforms of this one and its parents.
+    void CountFollowed(int delta);
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    int followed_ = 0;  ///< transforms with a listener in this subtree, this one included
+    TransformListener* listener_ = nullptr;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformListener.h"
 #include "engine/core/World.h"
 #include "tests/TestSupport.h"
 #include "tests/engine/math/MathExpect.h"
@@ -150,6 +155,72 @@ TEST_F(TransformTest, ReparentingAcrossScenesMovesTheSubtree) {
     child->SetParent(nullptr);
     EXPECT_EQ(other->RootObjects().size(), 2u);
     EXPECT_EQ(parent->ChildCount(), 0);
+}
+
+// Writes down the name of each followed transform it hears about.
+struct HeardLog : engine::TransformListener {
+    std::vector<std::string> heard;
+    void TransformChanged(Transform& followed) override { heard.push_back(followed.gameObject()->Name()); }
+};
+
+// Parent > Child > Grandchild, with Child followed: writes at or above it are heard, others are not.
+TEST_F(TransformTest, ListenerHearsWritesToItsTransformAndItsParents) {
+    Transform* grandchild = Make("Grandchild", child);
+    Transform* sibling = Make("Sibling", parent);
+    HeardLog log;
+    child->SetListener(&log);
+    struct Write {
+        const char* what;
+        std::function<void()> write;
+        bool heard;
+    };
+    const std::vector<Write> writes = {
+        {"own position", [&] { child->SetLocalPosition({0, 1, 0}); }, true},
+        {"own world rotation", [&] { child->SetRotation(Quaternion::Euler(0, 10, 0)); }, true},
+        {"parent scale", [&] { parent->SetLocalScale({1, 1, 1}); }, true},
+        {"parent world position", [&] { parent->Translate({1, 0, 0}); }, true},
+        {"child of it", [&] { grandchild->SetLocalPosition({0, 0, 2}); }, false},
+        {"sibling", [&] { sibling->SetLocalRotation(Quaternion::Euler(0, 0, 30)); }, false},
+    };
+    for (const Write& w : writes) {
+        log.heard.clear();
+        w.write();
+        EXPECT_EQ(!log.heard.empty(), w.heard) << w.what;
+    }
+    child->SetListener(nullptr);
+    log.heard.clear();
+    parent->SetLocalPosition({5, 5, 5});
+    child->SetLocalPosition({5, 5, 5});
+    EXPECT_TRUE(log.heard.empty()) << "no longer followed";
+}
+
+// A re-parented subtree takes its followers along: the new parents are heard, the old ones no longer.
+TEST_F(TransformTest, ReparentedListenerFollowsItsNewParents) {
+    Transform* other = Make("Other");
+    Transform* grandchild = Make("Grandchild", child);
+    HeardLog log;
+    grandchild->SetListener(&log);
+    child->SetListener(&log);
+    parent->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(log.heard, (std::vector<std::string>{"Child", "Grandchild"})) << "parents before children";
+
+    log.heard.clear();
+    child->SetParent(other);
+    EXPECT_FALSE(log.heard.empty()) << "a new chain of parents is a change";
+    log.heard.clear();
+    parent->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(log.heard.empty()) << "the old parent is not followed any more";
+    other->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(log.heard.size(), 2u);
+
+    log.heard.clear();
+    child->SetListener(nullptr);
+    grandchild->SetParent(nullptr);
+    log.heard.clear();
+    other->SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(log.heard.empty()) << "neither the unfollowed child nor the moved-away grandchild";
+    grandchild->SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(log.heard, (std::vector<std::string>{"Grandchild"}));
 }
 
 }  // namespace

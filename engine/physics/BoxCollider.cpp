@@ -16,7 +16,7 @@ ColliderShape BoxCollider::Shape() const {
 }
 
 bool BoxCollider::Gives(const ColliderShape& shape) const {
-    return BaseGives(shape, ColliderShape::Kind::Box) && physics::detail::SameBits(shape.size, size);
+    return BaseGives(shape, ColliderShape::Kind::Box) && physics::detail::SameBits(shape.size, *size);
 }
 
 }  // namespace engine

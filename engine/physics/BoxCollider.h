@@ -11,7 +11,7 @@ class BoxCollider : public Collider {
   public:
     static void Register(Registry& registry);
 
-    Vector3 size = Vector3::One();  ///< full edge lengths, m
+    BodyField<Vector3> size{body_, Vector3::One()};  ///< full edge lengths, m
 
     ColliderShape Shape() const override;
     bool Gives(const ColliderShape& shape) const override;

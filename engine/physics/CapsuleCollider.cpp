@@ -22,8 +22,8 @@ ColliderShape CapsuleCollider::Shape() const {
 
 bool CapsuleCollider::Gives(const ColliderShape& shape) const {
     return BaseGives(shape, ColliderShape::Kind::Capsule) &&
-           physics::detail::SameBits(shape.radius, radius) &&
-           physics::detail::SameBits(shape.height, height) && shape.direction == direction;
+           physics::detail::SameBits(shape.radius, *radius) &&
+           physics::detail::SameBits(shape.height, *height) && shape.direction == direction;
 }
 
 }  // namespace engine

@@ -11,9 +11,9 @@ class CapsuleCollider : public Collider {
   public:
     static void Register(Registry& registry);
 
-    float radius = 0.5f;  ///< m
-    float height = 2;     ///< end to end, caps included, m
-    int direction = 1;    ///< axis of the capsule: 0 = X, 1 = Y, 2 = Z
+    BodyField<float> radius{body_, 0.5f};  ///< m
+    BodyField<float> height{body_, 2};     ///< end to end, caps included, m
+    BodyField<int> direction{body_, 1};    ///< axis of the capsule: 0 = X, 1 = Y, 2 = Z
 
     ColliderShape Shape() const override;
     bool Gives(const ColliderShape& shape) const override;

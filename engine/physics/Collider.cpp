@@ -19,7 +19,7 @@ RigidBody* Collider::AttachedRigidBody() const {
 
 bool Collider::BaseGives(const ColliderShape& shape, ColliderShape::Kind kind) const {
     return shape.kind == kind && shape.isTrigger == isTrigger &&
-           physics::detail::SameBits(shape.center, center);
+           physics::detail::SameBits(shape.center, *center);
 }
 
 void Collider::OnEnable() {
@@ -28,6 +28,10 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     if (body_) PhysicsSystem::Get().RemoveCollider(*this);
+}
+
+void Collider::OnLayerChanged() {
+    physics::detail::MarkChanged(body_);
 }
 
 }  // namespace engine

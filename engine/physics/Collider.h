@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodyField.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -22,19 +23,21 @@ class Collider : public Behaviour {
   public:
     static void Register(Registry& registry);
 
-    bool isTrigger = false;
-    Vector3 center;  ///< local offset of the shape, m
+    BodyField<bool> isTrigger{body_, false};
+    BodyField<Vector3> center{body_, {}};  ///< local offset of the shape, m
 
     /// The rigid body this collider moves with, or nullptr for a static collider (and while disabled).
     RigidBody* AttachedRigidBody() const;
 
     /// The shape to build for the current field values.
     virtual ColliderShape Shape() const = 0;
-    /// Whether Shape() would give exactly this (bit for bit): the check made at every physics step.
+    /// Whether Shape() would give exactly this (bit for bit): the check made at the step after a field
+    /// was written.
     virtual bool Gives(const ColliderShape& shape) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
   protected:
     /// The fields every collider shares.
@@ -47,10 +50,11 @@ class Collider : public Behaviour {
     }
     bool BaseGives(const ColliderShape& shape, ColliderShape::Kind kind) const;
 
+    physics::detail::SceneBody* body_ = nullptr;  ///< set while the collider is in the simulation
+
   private:
     friend class PhysicsSystem;
     friend class physics::detail::SceneBody;
-    physics::detail::SceneBody* body_ = nullptr;  ///< set while the collider is in the simulation
 };
 
 }  // namespace engine

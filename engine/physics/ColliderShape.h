@@ -1,5 +1,5 @@
-// What a collider asks the physics system to build, in its own local frame and before scaling. The
-// system compares it each physics step with what it built, so field changes take effect on their own.
+// What a collider asks the physics system to build, in its own local frame and before scaling. At the
+// step after a field was written the system compares it with what it built, and rebuilds what differs.
 #pragma once
 
 #include <cstdint>

@@ -11,12 +11,12 @@ void MeshCollider::Register(Registry& r) {
 
 ColliderShape MeshCollider::Shape() const {
     ColliderShape shape = BaseShape(ColliderShape::Kind::Mesh);
-    shape.mesh = mesh.Get();
+    shape.mesh = mesh->Get();
     return shape;
 }
 
 bool MeshCollider::Gives(const ColliderShape& shape) const {
-    return BaseGives(shape, ColliderShape::Kind::Mesh) && shape.mesh == mesh.Get();
+    return BaseGives(shape, ColliderShape::Kind::Mesh) && shape.mesh == mesh->Get();
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class MeshCollider : public Collider {
   public:
     static void Register(Registry& registry);
 
-    Ref<Mesh> mesh;
+    BodyField<Ref<Mesh>> mesh{body_, {}};
 
     ColliderShape Shape() const override;
     bool Gives(const ColliderShape& shape) const override;

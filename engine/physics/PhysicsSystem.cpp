@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformListener.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Mesh.h"
 #include "engine/physics/RigidBody.h"
@@ -25,8 +26,34 @@ PhysicsSystem* g_current = nullptr;
 
 }  // namespace
 
+/// The bodies that follow one transform, as its listener. The body syncing out is deaf to its own writes;
+/// bodies below it hear them.
+class PhysicsSystem::Followers final : public TransformListener {
+  public:
+    Followers(PhysicsSystem& system, Transform& transform) : system_(system), transform_(transform) {
+        transform_.SetListener(this);
+    }
+    ~Followers() { transform_.SetListener(nullptr); }
+
+    void TransformChanged(Transform&) override {
+        for (SceneBody* body : bodies_) {
+            if (body != system_.writing_) system_.changed_.Add(*body);
+        }
+    }
+
+    std::vector<SceneBody*>& Bodies() { return bodies_; }
+
+  private:
+    PhysicsSystem& system_;
+    Transform& transform_;
+    std::vector<SceneBody*> bodies_;  // a body once per follow
+};
+
 PhysicsSystem::PhysicsSystem(World& world)
-    : world_(world), triggers_(std::make_unique<physics::detail::TriggerDispatch>()) {
+    : world_(world),
+      changed_(&SceneBody::changedAt_),
+      moving_(&SceneBody::movingAt_),
+      triggers_(std::make_unique<physics::detail::TriggerDispatch>()) {
     for (const auto& [a, b] : world.Service<SceneManager>().Build().ignoredLayerPairs)
         simulation_.IgnoreLayerCollision(a, b);
     world.AddPhase(FramePhase::PhysicsStep, 0, [this] { Step(Time::FixedDeltaTime()); });
@@ -46,27 +73,68 @@ Collider* PhysicsSystem::ColliderOf(const physics::ShapeRef& shape) {
     return dynamic_cast<Collider*>(physics::detail::ObjectOf(shape.shapeUserData));
 }
 
-// Regrouping may release bodies (null slots, skipped) and store new ones (appended, synced in this pass).
+// Regrouping may release queued bodies (holes, skipped) and store new ones (queued, synced in this
+// pass). A synced body reads back after the next step.
 void PhysicsSystem::SyncTransforms() {
     Compact();
+    changed_.Sort();
     std::vector<Collider*> regroup;
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        if (!bodies_[i]) continue;
-        bodies_[i]->SyncIn(regroup);
+    for (size_t i = 0; i < changed_.Size(); ++i) {
+        SceneBody* body = changed_.TakeAt(i);
+        if (!body) continue;
+        body->SyncIn(regroup);
+        moving_.Add(*body);
         if (regroup.empty()) continue;
         Regroup(regroup);
         regroup.clear();
     }
+    changed_.Take();
 }
 
 void PhysicsSystem::Step(float dt) {
     SyncTransforms();
     for (SceneBody* body : wheeled_) body->DriveWheels(dt);
     simulation_.Step(dt);
-    for (const auto& body : bodies_) {
-        if (body) body->SyncOut(dt);
-    }
+    SyncOut(dt);
     triggers_->Dispatch(simulation_.Events());
+}
+
+// Nothing here releases a body; what a pose written to a transform moves below it syncs in next step.
+void PhysicsSystem::SyncOut(float dt) {
+    for (const physics::BodyId id : simulation_.Events().awake) {
+        if (SceneBody* body = Owner(id)) moving_.Add(*body);
+    }
+    moving_.Sort();
+    for (SceneBody* body : moving_.Take()) {
+        writing_ = body;
+        body->SyncOut(dt);
+        if (body->NeedsSyncOut()) moving_.Add(*body);
+    }
+    writing_ = nullptr;
+}
+
+SceneBody* PhysicsSystem::Owner(physics::BodyId id) const {
+    SceneBody* body = id.index < owners_.size() ? owners_[id.index] : nullptr;
+    return body && body->Id() == id ? body : nullptr;
+}
+
+void PhysicsSystem::Changed(SceneBody& body) {
+    changed_.Add(body);
+}
+
+void PhysicsSystem::Follow(Transform& transform, SceneBody& body) {
+    std::unique_ptr<Followers>& followers = followers_[&transform];
+    if (!followers) followers = std::make_unique<Followers>(*this, transform);
+    followers->Bodies().push_back(&body);
+}
+
+void PhysicsSystem::Unfollow(Transform& transform, SceneBody& body) {
+    const auto it = followers_.find(&transform);
+    if (it == followers_.end()) return;
+    std::vector<SceneBody*>& bodies = it->second->Bodies();
+    const auto follow = std::find(bodies.begin(), bodies.end(), &body);
+    if (follow != bodies.end()) bodies.erase(follow);
+    if (bodies.empty()) followers_.erase(it);
 }
 
 void PhysicsSystem::AddCollider(Collider& collider) {
@@ -81,7 +149,9 @@ void PhysicsSystem::RemoveCollider(Collider& collider) {
 }
 
 void PhysicsSystem::EnableBody(RigidBody& rigid) {
-    BodyOf(rigid).SetEnabled(true);
+    SceneBody& body = BodyOf(rigid);
+    body.SetEnabled(true);
+    moving_.Add(body);
 }
 
 void PhysicsSystem::DisableBody(RigidBody& rigid) {
@@ -108,6 +178,7 @@ void PhysicsSystem::AddWheel(WheelCollider& wheel) {
     }
     SceneBody& body = BodyOf(*rigid);
     body.AddWheel(wheel);
+    moving_.Add(body);
     if (std::find(wheeled_.begin(), wheeled_.end(), &body) == wheeled_.end()) wheeled_.push_back(&body);
 }
 
@@ -162,14 +233,24 @@ void PhysicsSystem::Regroup(const std::vector<Collider*>& colliders) {
     }
 }
 
+// A new rigid body syncs in at the next step (for a move asked for before it existed) and reads back
+// after it; a static body is in step from the start.
 SceneBody& PhysicsSystem::Store(std::unique_ptr<SceneBody> body) {
-    body->SetSlot(bodies_.size());
+    SceneBody& stored = *body;
+    stored.SetSlot(bodies_.size());
     bodies_.push_back(std::move(body));
-    return *bodies_.back();
+    const uint32_t index = stored.Id().index;
+    if (index >= owners_.size()) owners_.resize(index + 1);
+    owners_[index] = &stored;
+    if (stored.Rigid()) changed_.Add(stored);
+    return stored;
 }
 
 void PhysicsSystem::Release(SceneBody& body) {
     std::erase(wheeled_, &body);
+    changed_.Remove(body);
+    moving_.Remove(body);
+    owners_[body.Id().index] = nullptr;
     bodies_[body.Slot()].reset();
     ++released_;
 }

@@ -15,9 +15,12 @@
 //
 // Each physics step, in this order: the components' changes since the last step reach the bodies
 // (settings, transforms moved by code, MovePosition targets, collider fields); the wheels cast their
-// suspension rays and apply their forces; the world simulates one step; dynamic bodies write their poses
-// to their transforms and every rigid body its velocities to its fields, wheels their readouts; then
-// trigger exits and enters are called.
+// suspension rays and apply their forces; the world simulates one step; the dynamic bodies it moved
+// write their poses to their transforms and velocities to their fields, kinematic ones their velocities,
+// wheels their readouts; then trigger exits and enters are called. Bodies are visited in the order they
+// were created, and only those whose components or transforms changed, or that the step moved: the
+// fields of rigid bodies and colliders report their writes, the transforms are followed, and the world
+// reports the bodies it simulated. A scene at rest costs the world's own step and nothing more.
 //
 // Trigger calls: for each pair that stopped touching, then for each that started, in the physics
 // world's event order (by body handle and shape, which follows the order the bodies were created in):
@@ -31,11 +34,13 @@
 
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/physics/ShapeRef.h"
 #include "engine/physics/World.h"
+#include "engine/physics/detail/BodyQueue.h"
 
 namespace engine {
 
@@ -43,6 +48,7 @@ class Collider;
 class Component;
 class Mesh;
 class RigidBody;
+class Transform;
 class WheelCollider;
 
 namespace physics::detail {
@@ -59,8 +65,8 @@ class PhysicsSystem : public WorldService {
 
     physics::World& Simulation() { return simulation_; }
 
-    /// What each physics step does first: settings, poses and shapes of every body from its components.
-    /// Queries see the bodies as the last step left them; this brings in changes made since.
+    /// What each physics step does first: settings, poses and shapes of the bodies whose components
+    /// changed. Queries see the bodies as the last step left them; this brings in changes made since.
     void SyncTransforms();
     /// One physics step of dt seconds, as described above.
     void Step(float dt);
@@ -81,6 +87,16 @@ class PhysicsSystem : public WorldService {
     void ReportDroppedTriangles(const Mesh& mesh, int count);
 
   private:
+    friend class physics::detail::SceneBody;
+    class Followers;
+
+    // Links from the bodies.
+    /// The body's components or transforms changed: it syncs in at the next step.
+    void Changed(physics::detail::SceneBody& body);
+    /// The body hears of every change to the transform (counted: as many Unfollow as Follow).
+    void Follow(Transform& transform, physics::detail::SceneBody& body);
+    void Unfollow(Transform& transform, physics::detail::SceneBody& body);
+
     /// The rigid body's body, made (and given the colliders below it) on first use.
     physics::detail::SceneBody& BodyOf(RigidBody& rigid);
     /// The nearest rigid body on the component's object or above it; never one being removed.
@@ -92,11 +108,20 @@ class PhysicsSystem : public WorldService {
     physics::detail::SceneBody& Store(std::unique_ptr<physics::detail::SceneBody> body);
     void Release(physics::detail::SceneBody& body);
     void Compact();
+    /// After a step: the bodies it moved, and those that read back every step, to their components.
+    void SyncOut(float dt);
+    /// The system's body with this world handle, or nullptr.
+    physics::detail::SceneBody* Owner(physics::BodyId id) const;
 
     World& world_;
     physics::World simulation_;
+    std::unordered_map<const Transform*, std::unique_ptr<Followers>> followers_;  // outlives the bodies
     std::vector<std::unique_ptr<physics::detail::SceneBody>> bodies_;  // in creation order; null: released
     size_t released_ = 0;
+    std::vector<physics::detail::SceneBody*> owners_;  // by world body index
+    physics::detail::BodyQueue changed_;               // to sync in at the next step
+    physics::detail::BodyQueue moving_;  // to sync out after the next step, besides those it moves
+    const physics::detail::SceneBody* writing_ = nullptr;  // the body syncing out, deaf to its own writes
     std::vector<physics::detail::SceneBody*> wheeled_;  // the bodies with wheels, in the order they got them
     const RigidBody* leaving_ = nullptr;  // the rigid body whose removal is handing its colliders on
     std::unique_ptr<physics::detail::TriggerDispatch> triggers_;

@@ -34,10 +34,12 @@ void RigidBody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
 
 void RigidBody::MovePosition(Vector3 position) {
     movePosition_ = position;
+    physics::detail::MarkChanged(body_);
 }
 
 void RigidBody::MoveRotation(Quaternion rotation) {
     moveRotation_ = rotation;
+    physics::detail::MarkChanged(body_);
 }
 
 Vector3 RigidBody::CenterOfMass() const {
@@ -47,10 +49,12 @@ Vector3 RigidBody::CenterOfMass() const {
 
 void RigidBody::SetCenterOfMass(Vector3 local) {
     centerOfMass_ = local;
+    physics::detail::MarkChanged(body_);
 }
 
 void RigidBody::ResetCenterOfMass() {
     centerOfMass_.reset();
+    physics::detail::MarkChanged(body_);
 }
 
 void RigidBody::OnEnable() {
@@ -63,6 +67,10 @@ void RigidBody::OnDisable() {
 
 void RigidBody::OnDestroy() {
     if (body_) PhysicsSystem::Get().RemoveBody(*this);
+}
+
+void RigidBody::OnLayerChanged() {
+    physics::detail::MarkChanged(body_);
 }
 
 }  // namespace engine

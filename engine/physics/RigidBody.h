@@ -3,9 +3,10 @@
 // aside. Its colliders are those on its object and on children without a rigid body of their own.
 //
 // The fields are the body's settings: a change takes effect at the next physics step (or at the next
-// force call on this body). After each step velocity and angularVelocity hold the body's own values, and
-// a dynamic body's pose is written to the transform; a transform moved by code moves the body at the
-// next step. A disabled rigid body leaves the simulation with its colliders.
+// force call on this body); the body is built from them when the rigid body is first enabled. After each
+// step velocity and angularVelocity hold the body's own values, and a dynamic body's pose is written to
+// the transform; a transform moved by code moves the body at the next step. A disabled rigid body leaves
+// the simulation with its colliders.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodyField.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidBodyConstraints.h"
 
@@ -31,15 +33,16 @@ class RigidBody : public Behaviour {
   public:
     static void Register(Registry& registry);
 
-    float mass = 1;             ///< kg, positive
-    float drag = 0;             ///< linear damping, 1/s
-    float angularDrag = 0.05f;  ///< angular damping, 1/s
-    bool useGravity = true;
-    bool isKinematic = false;
-    bool freezeRotation = false;  ///< no turning at all, on top of constraints (characters turn themselves)
-    RigidBodyConstraints constraints = RigidBodyConstraints::None;
-    Vector3 velocity;         ///< m/s, world space
-    Vector3 angularVelocity;  ///< rad/s about the world axes
+    BodyField<float> mass{body_, 1};             ///< kg, positive
+    BodyField<float> drag{body_, 0};             ///< linear damping, 1/s
+    BodyField<float> angularDrag{body_, 0.05f};  ///< angular damping, 1/s
+    BodyField<bool> useGravity{body_, true};
+    BodyField<bool> isKinematic{body_, false};
+    /// No turning at all, on top of constraints (characters turn themselves).
+    BodyField<bool> freezeRotation{body_, false};
+    BodyField<RigidBodyConstraints> constraints{body_, RigidBodyConstraints::None};
+    BodyField<Vector3> velocity{body_, {}};         ///< m/s, world space
+    BodyField<Vector3> angularVelocity{body_, {}};  ///< rad/s about the world axes
 
     void SetKinematic(bool kinematic) { isKinematic = kinematic; }
 
@@ -64,6 +67,7 @@ class RigidBody : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnLayerChanged() override;
 
   private:
     friend class PhysicsSystem;

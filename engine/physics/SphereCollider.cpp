@@ -16,7 +16,7 @@ ColliderShape SphereCollider::Shape() const {
 }
 
 bool SphereCollider::Gives(const ColliderShape& shape) const {
-    return BaseGives(shape, ColliderShape::Kind::Sphere) && physics::detail::SameBits(shape.radius, radius);
+    return BaseGives(shape, ColliderShape::Kind::Sphere) && physics::detail::SameBits(shape.radius, *radius);
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class SphereCollider : public Collider {
   public:
     static void Register(Registry& registry);
 
-    float radius = 0.5f;  ///< m
+    BodyField<float> radius{body_, 0.5f};  ///< m
 
     ColliderShape Shape() const override;
     bool Gives(const ColliderShape& shape) const override;

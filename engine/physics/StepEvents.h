@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/BodyId.h"
 #include "engine/physics/ShapeRef.h"
 
 namespace engine::physics {
@@ -15,7 +16,8 @@ struct ContactPair {
     friend constexpr bool operator==(const ContactPair&, const ContactPair&) = default;
 };
 
-/// The contact changes found by the last World::Step, each list sorted by (a, b) as above.
+/// What the last World::Step changed: the contact lists, each sorted by (a, b) as above, and the bodies
+/// it moved.
 /// A pair counts as in contact when the step's narrow phase found a point where the shapes touch or
 /// overlap; bounding boxes alone never do. Exits report the pair as it was at its last contact.
 struct StepEvents {
@@ -23,6 +25,9 @@ struct StepEvents {
     std::vector<ContactPair> triggerExit;
     std::vector<ContactPair> collisionEnter;
     std::vector<ContactPair> collisionExit;
+    /// The dynamic bodies the step simulated (awake at its end), in the simulation's order: those whose
+    /// pose and velocity the step may have changed. Sleeping bodies are not listed.
+    std::vector<BodyId> awake;
 };
 
 }  // namespace engine::physics

@@ -10,6 +10,7 @@
 
 #include "engine/physics/detail/Checks.h"
 #include "engine/physics/detail/Convert.h"
+#include "engine/physics/detail/ObjectTags.h"
 #include "engine/physics/detail/OverlapCollector.h"
 #include "engine/physics/detail/QuerySupport.h"
 #include "engine/physics/detail/RayCollector.h"
@@ -92,8 +93,16 @@ void World::Step(float dt) {
         s.bodies.ForEach([dt](Body& body) { body.SetDampingStep(dt); });
     }
     s.dynamics.stepSimulation(dt, 0);
-    s.bodies.ForEach([](Body& body) { body.SyncTriggers(); });
     s.contacts.Publish(s.events);
+    // Only awake bodies can have moved: their triggers follow, and the dynamic ones are reported.
+    const btAlignedObjectArray<btRigidBody*>& moving = s.dynamics.getNonStaticRigidBodies();
+    for (int i = 0; i < moving.size(); ++i) {
+        const btRigidBody& rigid = *moving[i];
+        if (!rigid.isActive()) continue;
+        Body& body = *s.bodies.AtSlot(detail::SlotOf(rigid));
+        body.SyncTriggers();
+        if (!rigid.isStaticOrKinematicObject()) s.events.awake.push_back(body.Id());
+    }
 }
 
 const StepEvents& World::Events() const {

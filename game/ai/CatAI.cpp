@@ -111,12 +111,12 @@ void CatAI::Move(engine::Vector3 move, bool crouch, bool jump) {
     }
     if (!jump) StickToGround();
     if (m_IsGrounded && jump && !crouch && m_Animator->CurrentState().IsName("Grounded")) {
-        body->velocity = {body->velocity.x, m_JumpPower, body->velocity.z};
+        body->velocity = {body->velocity->x, m_JumpPower, body->velocity->z};
         m_Animator->applyRootMotion = false;
     }
     if (engine::GroundingIK* ik = FIK.Get()) ik->weight = m_IsGrounded ? 1.0f : 0.0f;
     UpdateAnimator(move);
-    const float vertical = body->velocity.y;
+    const float vertical = body->velocity->y;
     body->velocity = {m_Move.x, vertical, m_Move.z};
     m_Move.y = vertical;
 }
@@ -151,7 +151,7 @@ void CatAI::UpdateAnimator(engine::Vector3 move) {
     animator.SetFloat("Turn", m_TurnAmount, 0.1f, dt);
     animator.SetBool("Crouch", m_Crouching);
     animator.SetBool("OnGround", m_IsGrounded);
-    if (!m_IsGrounded) animator.SetFloat("Jump", m_Rigidbody->velocity.y);
+    if (!m_IsGrounded) animator.SetFloat("Jump", m_Rigidbody->velocity->y);
     const float phase = engine::Repeat(animator.CurrentState().normalizedTime + m_RunCycleLegOffset, 1);
     if (m_IsGrounded) animator.SetFloat("JumpLeg", (phase < 0.5f ? 1.0f : -1.0f) * m_ForwardAmount);
     animator.speed = m_IsGrounded && move.SqrMagnitude() > 0 ? m_AnimSpeedMultiplier : 1.0f;

@@ -89,7 +89,7 @@ void CharacterController::TakeOff(bool jump) {
     m_GroundCheckDistanceOffset = 0;
     engine::RigidBody& body = *m_Rigidbody;
     body.constraints = body.constraints & ~engine::RigidBodyConstraints::FreezePositionY;
-    body.velocity = {body.velocity.x, m_JumpPower, body.velocity.z};
+    body.velocity = {body.velocity->x, m_JumpPower, body.velocity->z};
     m_IsGrounded = false;
     m_Animator->applyRootMotion = false;
 }
@@ -100,7 +100,7 @@ void CharacterController::Airborne() {
     engine::RigidBody& body = *m_Rigidbody;
     const engine::Vector3 gravity = engine::Physics::Gravity();
     body.AddForce(gravity * m_GravityMultiplier - gravity, engine::ForceMode::Acceleration);
-    if (body.velocity.y < 0) {
+    if (body.velocity->y < 0) {
         m_GroundCheckDistance = m_OrigGroundCheckDistance;
         m_GroundCheckDistanceOffset = m_OrigGroundCheckOffsetDistance;
     } else {
@@ -134,7 +134,7 @@ void CharacterController::UpdateAnimator(engine::Vector3 move, float dt) {
     animator.SetFloat("Run", m_ForwardAmount > 0.75f ? m_RunAmount : 3.0f, m_RunDampThreshold, dt);
     animator.SetBool("OnGround", m_IsGrounded);
     animator.SetBool("CanMove", CanMoveForward);
-    animator.SetFloat("JumpHeight", m_IsGrounded ? 0.0f : m_Rigidbody->velocity.y, 0.1f, dt);
+    animator.SetFloat("JumpHeight", m_IsGrounded ? 0.0f : m_Rigidbody->velocity->y, 0.1f, dt);
     animator.SetFloat("JumpForward", m_ForwardAmount, 0.1f, dt);
 
     const bool moving = m_ForwardAmount > 0.1f;
@@ -183,7 +183,7 @@ void CharacterController::OnAnimatorMove() {
                                                                    m_RunMovementSpeed.Max(), m_RunAmount);
         velocity = forward * m_ForwardAmount * speed;
     }
-    body->velocity = {velocity.x, body->velocity.y, velocity.z};
+    body->velocity = {velocity.x, body->velocity->y, velocity.z};
 }
 
 void CharacterController::Register(engine::Registry& r) {

@@ -1,6 +1,8 @@
 #include "engine/physics/detail/SceneBody.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/detail/Checks.h"
 #include "engine/physics/detail/ObjectKey.h"
 #include "engine/physics/detail/SameBits.h"
 #include "engine/physics/detail/WheelRig.h"
@@ -28,6 +31,30 @@ Axes AxesOf(RigidBodyConstraints set, RigidBodyConstraints x, RigidBodyConstrain
     return {HasAll(set, x), HasAll(set, y), HasAll(set, z)};
 }
 
+/// The world axes a dynamic body may not move along, then those it may not turn about.
+std::pair<Axes, Axes> FrozenAxes(RigidBodyConstraints constraints, bool freezeRotation) {
+    using C = RigidBodyConstraints;
+    const C rotation = freezeRotation ? C::FreezeRotation : constraints;
+    return {AxesOf(constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ),
+            AxesOf(rotation, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ)};
+}
+
+// Why the world refuses a rigid body's value, naming the field; empty when it takes it.
+std::string MassRefusal(float mass) {
+    if (CheckMass(mass).empty()) return {};
+    return fmt::format("RigidBody.mass must be a positive number, got {}", mass);
+}
+
+std::string DragRefusal(const char* field, float drag) {
+    if (CheckDamping(field, drag).empty()) return {};
+    return fmt::format("RigidBody.{} must be a number of at least 0, got {}", field, drag);
+}
+
+std::string CenterRefusal(const std::optional<Vector3>& center) {
+    if (!center || IsFinite(*center)) return {};
+    return "RigidBody: the centre of mass must be finite";
+}
+
 std::string TypeName(const Component& component) {
     const TypeInfo* type = component.Type();
     return type ? type->Name() : "Component";
@@ -35,40 +62,40 @@ std::string TypeName(const Component& component) {
 
 }  // namespace
 
-// Created static with the world's defaults; the components' settings are applied after, each refusal on
-// its own.
+void MarkChanged(SceneBody* body) {
+    if (body) body->QueueSync();
+}
+
+void SceneBody::QueueSync() {
+    system_.Changed(*this);
+}
+
 SceneBody::SceneBody(PhysicsSystem& system, RigidBody* rigid, Transform& frame)
     : rigid_(rigid),
       frame_(frame),
       object_(frame.gameObject()),
-      simulated_(*system.Simulation().State().bodies.Find(system.Simulation().CreateBody({}).body)),
+      simulated_(*system.Simulation().State().bodies.Find(system.Simulation().CreateBody(Definition()).body)),
+      applied_(Read()),
       system_(system),
       world_(system.Simulation()),
       id_(simulated_.Id()) {
+    const BodyDef& def = simulated_.Settings();
+    type_ = def.type;
+    enabled_ = def.enabled;
     pose_ = {frame_.Position(), frame_.Rotation()};
-    world_.SetPose(id_, pose_);
     stamp_.Record(frame_);
-    applied_.angularDrag = world_.AngularDamping(id_);
+    system_.Follow(frame_, *this);
 }
 
 SceneBody::SceneBody(PhysicsSystem& system, RigidBody& rigid)
     : SceneBody(system, &rigid, *rigid.transform()) {
     rigid.body_ = this;
-    world_.SetUserData(id_, KeyOf(rigid));
-    type_ = rigid.isKinematic ? BodyType::Kinematic : BodyType::Dynamic;
-    world_.SetType(id_, type_);
-    applied_.isKinematic = rigid.isKinematic;
-    velocity_ = rigid.velocity;
-    angularVelocity_ = rigid.angularVelocity;
-    Apply(Read());
-    world_.SetLinearVelocity(id_, velocity_);
-    world_.SetAngularVelocity(id_, angularVelocity_);
-    SetEnabled(rigid.IsActiveAndEnabled());
+    velocity_ = *rigid.velocity;
+    angularVelocity_ = *rigid.angularVelocity;
 }
 
 SceneBody::SceneBody(PhysicsSystem& system, Collider& collider)
     : SceneBody(system, nullptr, *collider.transform()) {
-    Apply(Read());
     AddCollider(collider);
 }
 
@@ -77,9 +104,43 @@ SceneBody::~SceneBody() {
         for (WheelCollider* wheel : wheels_->Wheels()) wheel->body_ = nullptr;
         wheels_.reset();
     }
-    for (ShapeLink& link : shapes_) link.collider->body_ = nullptr;
+    for (ShapeLink& link : shapes_) Unlink(link);
+    system_.Unfollow(frame_, *this);
     if (rigid_) rigid_->body_ = nullptr;
     world_.DestroyBody(id_);
+}
+
+// The body as its components describe it. A value the world would refuse is reported, naming the field,
+// and the body keeps the world's default for it; applied_ keeps the refused value, so that it is
+// reported once. An unusable pose leaves the body at the origin.
+BodyDef SceneBody::Definition() const {
+    BodyDef def;
+    const Fields fields = Read();
+    def.layer = fields.layer;
+    const Pose pose{frame_.Position(), frame_.Rotation()};
+    if (CheckPose(pose).empty()) {
+        def.position = pose.position;
+        def.rotation = pose.rotation;
+    }
+    if (!rigid_) return def;
+    const RigidBody& rb = *rigid_;
+    def.type = fields.isKinematic ? BodyType::Kinematic : BodyType::Dynamic;
+    def.userData = KeyOf(rb);
+    def.enabled = rb.IsActiveAndEnabled();
+    if (IsFinite(rb.velocity)) def.linearVelocity = rb.velocity;
+    if (IsFinite(rb.angularVelocity)) def.angularVelocity = rb.angularVelocity;
+    def.useGravity = fields.useGravity;
+    std::tie(def.freezePosition, def.freezeRotation) = FrozenAxes(fields.constraints, fields.freezeRotation);
+    if (Accepts(MassRefusal(fields.mass))) def.mass = fields.mass;
+    if (Accepts(DragRefusal("drag", fields.drag))) def.linearDamping = fields.drag;
+    if (Accepts(DragRefusal("angularDrag", fields.angularDrag))) def.angularDamping = fields.angularDrag;
+    if (Accepts(CenterRefusal(fields.centerOfMass))) def.centerOfMass = fields.centerOfMass;
+    return def;
+}
+
+bool SceneBody::Accepts(const std::string& refusal) const {
+    if (!refusal.empty()) Warn(refusal);
+    return refusal.empty();
 }
 
 bool SceneBody::HasWheels() const {
@@ -97,7 +158,10 @@ void SceneBody::AddCollider(Collider& collider) {
     link.onFrame = link.transform == &frame_;
     link.built = collider.Shape();
     link.placement = PlacementIn(frame_, *link.transform, link.built.center);
-    if (!link.onFrame) link.stamp.Record(*link.transform);
+    if (!link.onFrame) {
+        link.stamp.Record(*link.transform);
+        system_.Follow(*link.transform, *this);
+    }
     collider.body_ = this;
     Build(link);
     shapes_.push_back(std::move(link));
@@ -108,8 +172,13 @@ void SceneBody::RemoveCollider(Collider& collider) {
                            [&](const ShapeLink& l) { return l.collider == &collider; });
     if (it == shapes_.end()) return;
     Unbuild(*it);
-    collider.body_ = nullptr;
+    Unlink(*it);
     shapes_.erase(it);
+}
+
+void SceneBody::Unlink(ShapeLink& link) {
+    if (!link.onFrame) system_.Unfollow(*link.transform, *this);
+    link.collider->body_ = nullptr;
 }
 
 std::vector<Collider*> SceneBody::Colliders() const {
@@ -174,8 +243,8 @@ bool SceneBody::FieldsChanged() const {
     if (!rigid_) return false;
     const RigidBody& rb = *rigid_;
     const Fields& a = applied_;
-    return !SameBits(rb.mass, a.mass) || !SameBits(rb.drag, a.drag) ||
-           !SameBits(rb.angularDrag, a.angularDrag) || rb.useGravity != a.useGravity ||
+    return !SameBits(*rb.mass, a.mass) || !SameBits(*rb.drag, a.drag) ||
+           !SameBits(*rb.angularDrag, a.angularDrag) || rb.useGravity != a.useGravity ||
            rb.isKinematic != a.isKinematic || rb.freezeRotation != a.freezeRotation ||
            rb.constraints != a.constraints || rb.centerOfMass_.has_value() != a.centerOfMass.has_value() ||
            (a.centerOfMass && !SameBits(*rb.centerOfMass_, *a.centerOfMass));
@@ -193,40 +262,38 @@ void SceneBody::Apply(const Fields& want) {
             Warn("RigidBody.isKinematic: a body that holds a MeshCollider stays kinematic");
         }
     }
-    if (want.mass != had.mass && !world_.SetMass(id_, want.mass))
-        Warn(fmt::format("RigidBody.mass must be a positive number, got {}", want.mass));
-    if (want.drag != had.drag && !world_.SetLinearDamping(id_, want.drag))
-        Warn(fmt::format("RigidBody.drag must be a number of at least 0, got {}", want.drag));
-    if (want.angularDrag != had.angularDrag && !world_.SetAngularDamping(id_, want.angularDrag))
-        Warn(fmt::format("RigidBody.angularDrag must be a number of at least 0, got {}", want.angularDrag));
+    if (want.mass != had.mass && Accepts(MassRefusal(want.mass))) world_.SetMass(id_, want.mass);
+    if (want.drag != had.drag && Accepts(DragRefusal("drag", want.drag)))
+        world_.SetLinearDamping(id_, want.drag);
+    if (want.angularDrag != had.angularDrag && Accepts(DragRefusal("angularDrag", want.angularDrag)))
+        world_.SetAngularDamping(id_, want.angularDrag);
     if (want.useGravity != had.useGravity) world_.SetUseGravity(id_, want.useGravity);
     if (want.constraints != had.constraints || want.freezeRotation != had.freezeRotation) {
-        using C = RigidBodyConstraints;
-        const C rotation = want.freezeRotation ? C::FreezeRotation : want.constraints;
-        world_.SetFreezePosition(
-            id_, AxesOf(want.constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
-        world_.SetFreezeRotation(
-            id_, AxesOf(rotation, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+        const auto [position, rotation] = FrozenAxes(want.constraints, want.freezeRotation);
+        world_.SetFreezePosition(id_, position);
+        world_.SetFreezeRotation(id_, rotation);
     }
-    if (want.centerOfMass != had.centerOfMass && !world_.SetCenterOfMass(id_, want.centerOfMass))
-        Warn("RigidBody: the centre of mass must be finite");
+    if (want.centerOfMass != had.centerOfMass && Accepts(CenterRefusal(want.centerOfMass)))
+        world_.SetCenterOfMass(id_, want.centerOfMass);
     if (want.layer != had.layer) world_.SetLayer(id_, want.layer);
 }
 
 void SceneBody::ApplyVelocities() {
-    if (!SameBits(rigid_->velocity, velocity_)) {
+    if (!SameBits(*rigid_->velocity, velocity_)) {
         world_.SetLinearVelocity(id_, rigid_->velocity);
         velocity_ = rigid_->velocity;
     }
-    if (!SameBits(rigid_->angularVelocity, angularVelocity_)) {
+    if (!SameBits(*rigid_->angularVelocity, angularVelocity_)) {
         world_.SetAngularVelocity(id_, rigid_->angularVelocity);
         angularVelocity_ = rigid_->angularVelocity;
     }
 }
 
 void SceneBody::ReadVelocities() {
-    velocity_ = rigid_->velocity = world_.LinearVelocity(id_);
-    angularVelocity_ = rigid_->angularVelocity = world_.AngularVelocity(id_);
+    velocity_ = world_.LinearVelocity(id_);
+    angularVelocity_ = world_.AngularVelocity(id_);
+    rigid_->velocity.Store(velocity_);
+    rigid_->angularVelocity.Store(angularVelocity_);
 }
 
 void SceneBody::ApplyFields() {
@@ -302,6 +369,10 @@ void SceneBody::SyncOut(float dt) {
     awake_ = awake;
     placed_ = false;
     if (wheels_) wheels_->SyncOut(dt);
+}
+
+bool SceneBody::NeedsSyncOut() const {
+    return rigid_ && enabled_ && (awake_ || type_ != BodyType::Dynamic || HasWheels());
 }
 
 void SceneBody::AddForce(Vector3 force, ForceMode mode) {

@@ -1,10 +1,13 @@
 // One body of the physics world as the scene sees it: a RigidBody's body with the colliders that move
 // with it, or the static body of a lone collider. It keeps the body in step with the components:
-// settings, pose and shapes before each step, pose and velocities after it.
+// settings, pose and shapes before a step that follows a change to them, pose and velocities after a
+// step that moved the body. It follows the transforms of its frame and colliders and hears of every
+// write to its components' fields, and queues itself with the system when either changes.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "engine/physics/Pose.h"
 #include "engine/physics/RigidBodyConstraints.h"
 #include "engine/physics/World.h"
+#include "engine/physics/detail/BodyQueue.h"
 #include "engine/physics/detail/ColliderGeometry.h"
 #include "engine/physics/detail/TransformStamp.h"
 
@@ -35,7 +39,8 @@ class WheelRig;
 
 class SceneBody {
   public:
-    /// The body of a rigid body, linked to it; it starts enabled when the rigid body is.
+    /// The body of a rigid body, built from its fields and linked to it; it starts enabled when the rigid
+    /// body is.
     SceneBody(PhysicsSystem& system, RigidBody& rigid);
     /// The static body of a collider without a rigid body above it, holding that collider.
     SceneBody(PhysicsSystem& system, Collider& collider);
@@ -71,6 +76,10 @@ class SceneBody {
     /// After a step: a dynamic (or MovePosition-moved) pose to the transform, velocities to the fields,
     /// wheel readouts to the wheels.
     void SyncOut(float dt);
+    /// Whether the step after the next SyncOut must sync this body out even if it does not move it: it
+    /// moved in the last step (and may have just fallen asleep), or it reads back every step (kinematic,
+    /// on wheels).
+    bool NeedsSyncOut() const;
 
     void AddForce(Vector3 force, ForceMode mode);
     void AddTorque(Vector3 torque, ForceMode mode);
@@ -78,8 +87,11 @@ class SceneBody {
     Vector3 CenterOfMass() const;
 
   private:
+    friend class engine::PhysicsSystem;
+    friend void MarkChanged(SceneBody* body);
+
     /// The rigid body's fields the body takes besides velocities, and the object's layer, compared whole
-    /// at each step. A static body uses the layer alone.
+    /// after a change. A static body uses the layer alone.
     struct Fields {
         float mass = 1;
         float drag = 0;
@@ -94,23 +106,26 @@ class SceneBody {
         friend bool operator==(const Fields&, const Fields&) = default;
     };
     struct ShapeLink {
-        // Read at every step.
         Collider* collider = nullptr;
         ColliderShape built;
-        bool onFrame = false;  // on the body's own object
-        int shape = -1;        // index in the body; -1 when the world refused it
-        // Read when the collider's transform or its fields changed.
-        const Transform* transform = nullptr;  // the collider's
+        bool onFrame = false;            // on the body's own object
+        int shape = -1;                  // index in the body; -1 when the world refused it
+        Transform* transform = nullptr;  // the collider's, followed when it is not the frame
         Placement placement;
         TransformStamp stamp;  // of a collider on another object than the body's
     };
 
     SceneBody(PhysicsSystem& system, RigidBody* rigid, Transform& frame);
+    BodyDef Definition() const;
+    /// Syncs in at the next step.
+    void QueueSync();
     Fields Read() const;
     /// Whether a field differs from what was last applied (Read and Apply are for when one does).
     bool FieldsChanged() const;
     /// Sets what differs; what the world refuses is reported once, naming the field.
     void Apply(const Fields& want);
+    /// Whether a value is one the world takes: true for no refusal, else the refusal is reported.
+    bool Accepts(const std::string& refusal) const;
     void ApplyVelocities();
     void ReadVelocities();
     /// Brings in a pose moved by code or by MovePosition; returns how the transform's chain changed.
@@ -119,9 +134,10 @@ class SceneBody {
     void SyncShape(ShapeLink& link, TransformStamp::Change frameChange, std::vector<Collider*>& regroup);
     void Build(ShapeLink& link);
     void Unbuild(ShapeLink& link);
+    /// Stops following the link's transform and unlinks its collider.
+    void Unlink(ShapeLink& link);
     void Warn(std::string_view text) const;
 
-    // What every step reads comes first, together.
     RigidBody* rigid_;
     Transform& frame_;          // the transform whose pose the body has
     const GameObject* object_;  // frame_'s
@@ -142,6 +158,8 @@ class SceneBody {
     BodyId id_;
     Pose pose_;  // as last applied or written
     size_t slot_ = 0;
+    size_t changedAt_ = BodyQueue::kNone;  // places in the system's queues
+    size_t movingAt_ = BodyQueue::kNone;
 };
 
 }  // namespace engine::physics::detail

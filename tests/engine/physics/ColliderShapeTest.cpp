@@ -1,5 +1,6 @@
 // Each collider tells whether its fields still give the shape it was built with; this is the check the
-// physics system makes at every step, so a field it overlooks would never take effect.
+// physics system makes at the step after a field was written, so a field it overlooks would never take
+// effect.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,9 +52,9 @@ TEST_P(ColliderFieldTest, ChangedFieldNoLongerGivesTheBuiltShape) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, ColliderFieldTest,
     ::testing::Values(FieldCase{"Trigger", Make<BoxCollider>(), [](Collider& c) { c.isTrigger = true; }},
-                      FieldCase{"Center", Make<SphereCollider>(), [](Collider& c) { c.center.z = 0.5f; }},
+                      FieldCase{"Center", Make<SphereCollider>(), [](Collider& c) { c.center = {0, 0, 0.5f}; }},
                       FieldCase{"BoxSize", Make<BoxCollider>(),
-                                Change<BoxCollider>([](BoxCollider& b) { b.size.y = 2; })},
+                                Change<BoxCollider>([](BoxCollider& b) { b.size = {1, 2, 1}; })},
                       FieldCase{"SphereRadius", Make<SphereCollider>(),
                                 Change<SphereCollider>([](SphereCollider& s) { s.radius = 1; })},
                       FieldCase{"CapsuleRadius", Make<CapsuleCollider>(),
@@ -65,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"Mesh", Make<MeshCollider>(),
                                 Change<MeshCollider>([](MeshCollider& m) { m.mesh = &OtherMesh(); })},
                       FieldCase{"NegativeZero", Make<BoxCollider>(),
-                                Change<BoxCollider>([](BoxCollider& b) { b.center.x = -0.0f; })}),
+                                Change<BoxCollider>([](BoxCollider& b) { b.center = {-0.0f, 0, 0}; })}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
-// A value that never equals itself (a NaN written by code) must not count as a change at every step.
+// A value that never equals itself (a NaN written by code) must not count as a change at every later step.
 TEST(ColliderShape, NotANumberStillGivesTheShapeBuiltFromIt) {
     BoxCollider box;
-    box.size.x = std::numeric_limits<float>::quiet_NaN();
+    box.size = {std::numeric_limits<float>::quiet_NaN(), 1, 1};
     EXPECT_TRUE(box.Gives(box.Shape()));
 }
 

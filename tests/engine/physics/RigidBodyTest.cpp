@@ -2,6 +2,7 @@
 // switches, pushing, forces and field changes taking effect at the next physics step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/TestSupport.h"
@@ -43,7 +45,7 @@ TEST_F(RigidBodyTest, BoxFallsOntoTheGroundAndRestsThere) {
     EXPECT_LT(box->Position().y, 2.0f) << "it falls under gravity";
     Run(3);
     ExpectNear(box->Position(), {0, 0.5f, 0}, 0.02f);
-    EXPECT_LT(Get<RigidBody>("Box")->velocity.Magnitude(), 0.01f);
+    EXPECT_LT(Get<RigidBody>("Box")->velocity->Magnitude(), 0.01f);
     EXPECT_LT(Angle(box->Rotation(), Quaternion()), 0.5f);
 }
 
@@ -253,7 +255,7 @@ TEST_F(RigidBodyTest, VelocityWrittenByCodeMovesTheBody) {
     body->velocity = {1, 0, 0};
     Run(1);
     EXPECT_NEAR(body->transform()->Position().x, 1, 0.03f);
-    EXPECT_NEAR(body->velocity.x, 1, 1e-4);
+    EXPECT_NEAR(body->velocity->x, 1, 1e-4);
 }
 
 // Impulses and velocity changes show in the velocity at once; forces and accelerations after a step.
@@ -278,9 +280,9 @@ TEST_P(ForceTest, ActsAsItsModeSays) {
     auto* body = Get<RigidBody>("Puck");
     body->velocity = {1, 0, 0};  // applied before the force, as written first
     body->AddForce({10, 0, 0}, GetParam().mode);
-    EXPECT_NEAR(body->velocity.x, GetParam().atOnce, 1e-4);
+    EXPECT_NEAR(body->velocity->x, GetParam().atOnce, 1e-4);
     world.World().Frame(0.02);  // one physics step
-    EXPECT_NEAR(body->velocity.x, GetParam().afterAStep, 1e-3);
+    EXPECT_NEAR(body->velocity->x, GetParam().afterAStep, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ForceTest,
@@ -300,8 +302,8 @@ TEST_F(RigidBodyTest, ForceOffTheCentreTurnsTheBody) {
 )");
     auto* body = Get<RigidBody>("Puck");
     body->AddForceAtPosition({0, 0, 10}, {0.5f, 3, 0}, ForceMode::Impulse);
-    EXPECT_GT(body->velocity.z, 0);
-    EXPECT_LT(body->angularVelocity.y, 0) << "pushed forward at its right edge, it turns to the left";
+    EXPECT_GT(body->velocity->z, 0);
+    EXPECT_LT(body->angularVelocity->y, 0) << "pushed forward at its right edge, it turns to the left";
 }
 
 TEST_F(RigidBodyTest, MovePositionTakesAKinematicBodyThereAtTheNextStep) {
@@ -433,6 +435,84 @@ TEST_F(RigidBodyTest, RefusedSettingIsReportedOnceNamingObjectAndField) {
     }
     EXPECT_EQ(warnings, 1);
     EXPECT_LT(Object("Box")->transform()->Position().y, 2) << "it is simulated with the last good mass";
+}
+
+// A box asleep on the ground is left alone by the steps, yet every kind of change reaches its body at
+// the next step: its fields, its object's layer, its transform's parent moved by code, its collider.
+struct RestingChange {
+    const char* name;
+    std::function<void()> change;
+    std::function<void(const Transform& box)> expect;
+    double seconds;
+};
+
+class RestingChangeTest : public RigidBodyTest, public ::testing::WithParamInterface<RestingChange> {};
+
+TEST_P(RestingChangeTest, ReachesTheSleepingBodyAtTheNextStep) {
+    Load(R"(
+  - name: Shelf
+    children:
+      - name: Box
+        position: [0, 0.5, 0]
+        components:
+          - type: RigidBody
+          - type: BoxCollider
+)");
+    Run(3);
+    ASSERT_TRUE(PhysicsSystem::Get().Simulation().Events().awake.empty()) << "the box sleeps";
+    GetParam().change();
+    Run(GetParam().seconds);
+    GetParam().expect(*Object("Shelf/Box")->transform());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RestingChangeTest,
+    ::testing::Values(
+        RestingChange{"Velocity", [] { Get<RigidBody>("Shelf/Box")->velocity = {0, 3, 0}; },
+                      [](const Transform& box) { EXPECT_GT(box.Position().y, 0.6f); }, 0.1},
+        RestingChange{"MovePosition", [] { Get<RigidBody>("Shelf/Box")->MovePosition({3, 0.5f, 0}); },
+                      [](const Transform& box) { EXPECT_NEAR(box.Position().x, 3, 1e-3f); }, 0.05},
+        RestingChange{"Layer",
+                      [] {
+                          Physics::IgnoreLayerCollision(0, 8);
+                          Object("Shelf/Box")->SetLayer(8);
+                      },
+                      [](const Transform& box) { EXPECT_LT(box.Position().y, -1) << "through the ground"; }, 1},
+        RestingChange{"ParentMoved", [] { Object("Shelf")->transform()->Translate({0, 2, 0}); },
+                      [](const Transform&) {
+                          const auto hit = Physics::Raycast({0, 10, 0}, Vector3::Down());
+                          ASSERT_TRUE(hit);
+                          EXPECT_GT(hit->point.y, 2.8f) << "the body went up with the shelf";
+                      },
+                      0.05},
+        RestingChange{"ColliderSize", [] { Get<BoxCollider>("Shelf/Box")->size = {1, 3, 1}; },
+                      [](const Transform& box) { EXPECT_NEAR(box.Position().y, 1.5f, 0.03f); }, 1.5}),
+    [](const ::testing::TestParamInfo<RestingChange>& info) { return std::string(info.param.name); });
+
+// The tray's own (kinematic) body follows its transform, which the falling crate's body writes.
+TEST_F(RigidBodyTest, KinematicBodyCarriedByAFallingBodyMovesWithIt) {
+    Load(R"(
+  - name: Crate
+    position: [0, 3, 0]
+    components:
+      - type: RigidBody
+        constraints: [FreezeRotation]
+      - type: BoxCollider
+    children:
+      - name: Tray
+        position: [0, 1, 0]
+        components:
+          - type: RigidBody
+            isKinematic: true
+          - type: BoxCollider
+            size: [2, 0.1, 2]
+)");
+    Run(2);
+    ASSERT_NEAR(Object("Crate")->transform()->Position().y, 0.5f, 0.02f);
+    const auto hit = Physics::Raycast({0.8f, 10, 0}, Vector3::Down());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, Get<BoxCollider>("Crate/Tray"));
+    EXPECT_NEAR(hit->point.y, 1.55f, 0.03f);
 }
 
 // Two runs of the same scene end in exactly the same poses.

@@ -55,14 +55,14 @@ TEST_F(WheelColliderTest, LightBodyOnDefaultWheelsSettlesCalmly) {
     EXPECT_LT(settled.y, 0.6f);
     world.World().RunSeconds(1);
     ExpectNear(Object("Cart")->transform()->Position(), settled, 0.005f);
-    EXPECT_LT(Get<RigidBody>("Cart")->velocity.Magnitude(), 0.01f);
+    EXPECT_LT(Get<RigidBody>("Cart")->velocity->Magnitude(), 0.01f);
 }
 
 TEST_F(WheelColliderTest, MotorTorqueDrivesAndBrakeTorqueStops) {
     world.World().RunSeconds(1);
     for (WheelCollider* wheel : Wheels()) wheel->motorTorque = 2;
     world.World().RunSeconds(1);
-    const float speed = Get<RigidBody>("Cart")->velocity.z;
+    const float speed = Get<RigidBody>("Cart")->velocity->z;
     EXPECT_GT(speed, 1);
     for (WheelCollider* wheel : Wheels()) {
         EXPECT_GT(wheel->rpm, 60) << wheel->gameObject()->Name();
@@ -70,7 +70,7 @@ TEST_F(WheelColliderTest, MotorTorqueDrivesAndBrakeTorqueStops) {
         wheel->brakeTorque = 50;
     }
     world.World().RunSeconds(1);
-    EXPECT_NEAR(Get<RigidBody>("Cart")->velocity.z, 0, 0.01f);
+    EXPECT_NEAR(Get<RigidBody>("Cart")->velocity->z, 0, 0.01f);
 }
 
 TEST_F(WheelColliderTest, WheelPoseTurnsWithTheSteerAngle) {

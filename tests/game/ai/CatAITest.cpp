@@ -171,8 +171,8 @@ TEST_F(CatTest, InTheAirJumpFollowsTheVerticalVelocity) {
     EXPECT_FALSE(ai->m_IsGrounded);
     EXPECT_FALSE(Animator().applyRootMotion);
     EXPECT_EQ(ai->m_GroundNormal, Vector3::Up());
-    EXPECT_NEAR(body.velocity.y, -1.5f - 2 * engine::Time::DeltaTime(), 1e-5);
-    EXPECT_FLOAT_EQ(Animator().GetFloat("Jump"), body.velocity.y);
+    EXPECT_NEAR(body.velocity->y, -1.5f - 2 * engine::Time::DeltaTime(), 1e-5);
+    EXPECT_FLOAT_EQ(Animator().GetFloat("Jump"), body.velocity->y);
     EXPECT_FLOAT_EQ(Animator().GetFloat("JumpLeg"), 0.25f);
     EXPECT_FALSE(Animator().GetBool("OnGround"));
     EXPECT_EQ(ai->FIK->weight, 0.0f);
@@ -184,7 +184,7 @@ TEST_F(CatTest, JumpsOnlyFromGroundedAndTheAgentWaitsWhileItLands) {
     world->World().RunSeconds(0.5);
     ASSERT_TRUE(ai->m_IsGrounded);
     ai->Move({0, 0, 1}, false, true);
-    EXPECT_FLOAT_EQ(ai->m_Rigidbody->velocity.y, 5);
+    EXPECT_FLOAT_EQ(ai->m_Rigidbody->velocity->y, 5);
     EXPECT_FALSE(Animator().applyRootMotion);
 
     Load({0, 0, 0}, {"[0, 0, 0]"});
@@ -193,7 +193,7 @@ TEST_F(CatTest, JumpsOnlyFromGroundedAndTheAgentWaitsWhileItLands) {
     world->Frames(2);
     EXPECT_TRUE(ai->ai->isStopped);
     ai->Move({0, 0, 1}, false, true);
-    EXPECT_LT(ai->m_Rigidbody->velocity.y, 1) << "no jump out of Land";
+    EXPECT_LT(ai->m_Rigidbody->velocity->y, 1) << "no jump out of Land";
     world->World().RunSeconds(0.5);
     EXPECT_FALSE(ai->ai->isStopped);
 }

@@ -155,7 +155,7 @@ TEST_F(MotorTest, TakeOffLeavesTheGroundForOneProbeAndSwitchesRootMotionOff) {
     EXPECT_FALSE(motor->m_IsGrounded);
     EXPECT_FLOAT_EQ(motor->m_GroundCheckDistance, 0);
     EXPECT_FLOAT_EQ(motor->m_GroundCheckDistanceOffset, 0);
-    EXPECT_FLOAT_EQ(body->velocity.y, 12);
+    EXPECT_FLOAT_EQ(body->velocity->y, 12);
     EXPECT_FALSE(engine::HasAll(body->constraints, RigidBodyConstraints::FreezePositionY));
     EXPECT_TRUE(engine::HasAll(body->constraints, RigidBodyConstraints::FreezeRotation));
     EXPECT_FALSE(animator->applyRootMotion);
@@ -168,13 +168,13 @@ TEST_F(MotorTest, RisingProbesBarelyPastTheFeetFallingAsFarAsAtTheStart) {
     Hold({}, 2);
     Hold({}, 1, true);
     Hold({}, 5);
-    ASSERT_GT(body->velocity.y, 0);
+    ASSERT_GT(body->velocity->y, 0);
     EXPECT_FLOAT_EQ(motor->m_GroundCheckDistance, 0.01f);
     EXPECT_FLOAT_EQ(motor->m_GroundCheckDistanceOffset, 0.01f);
     EXPECT_GT(player->transform()->Position().y, 0.2f);
-    for (int i = 0; i < 120 && body->velocity.y >= 0; ++i) Hold({}, 1);
+    for (int i = 0; i < 120 && body->velocity->y >= 0; ++i) Hold({}, 1);
     Hold({}, 1);
-    ASSERT_LT(body->velocity.y, 0);
+    ASSERT_LT(body->velocity->y, 0);
     EXPECT_FLOAT_EQ(motor->m_GroundCheckDistance, 0.2f);
     EXPECT_FLOAT_EQ(motor->m_GroundCheckDistanceOffset, 0.1f);
 }
@@ -218,7 +218,7 @@ TEST_F(MotorTest, JumpInTheAirDoesNothing) {
     Hold({}, 2);
     ASSERT_FALSE(motor->m_IsGrounded);
     Hold({}, 1, true);
-    EXPECT_LE(body->velocity.y, 0);
+    EXPECT_LE(body->velocity->y, 0);
     EXPECT_FALSE(animator->NextState().IsName("Jump"));
 }
 
@@ -228,8 +228,8 @@ TEST_F(MotorTest, AirborneGravityIsScaledByTheMultiplier) {
     Hold({}, 30);
     // Twice the engine's gravity: far from once, whatever the exact number of physics steps.
     const float t = static_cast<float>(engine::Time::GameTime());
-    EXPECT_LT(body->velocity.y, -1.6f * 9.81f * t);
-    EXPECT_GT(body->velocity.y, -2.4f * 9.81f * t);
+    EXPECT_LT(body->velocity->y, -1.6f * 9.81f * t);
+    EXPECT_GT(body->velocity->y, -2.4f * 9.81f * t);
     EXPECT_FALSE(engine::HasAll(body->constraints, RigidBodyConstraints::FreezePositionY));
 }
 
@@ -303,8 +303,8 @@ TEST_F(MotorTest, RootMotionCallbackSetsTheHorizontalVelocity) {
         world.Frames(2);
         driver->move = c.move;
         world.Frames(1);
-        EXPECT_NEAR(body->velocity.x, c.velocity.x, 1e-3);
-        EXPECT_NEAR(body->velocity.z, c.velocity.z, 1e-3);
+        EXPECT_NEAR(body->velocity->x, c.velocity.x, 1e-3);
+        EXPECT_NEAR(body->velocity->z, c.velocity.z, 1e-3);
     }
 }
 
@@ -312,8 +312,8 @@ TEST_F(MotorTest, InTheAirTheVelocityComesFromTheAirSpeed) {
     Load(MotorScene());
     player->transform()->SetPosition({0, 20, 0});
     Hold({0, 0, 0.5f}, 3);
-    EXPECT_NEAR(body->velocity.z, 5 * 0.5f, 1e-3);
-    EXPECT_LT(body->velocity.y, 0) << "the vertical velocity is left alone";
+    EXPECT_NEAR(body->velocity->z, 5 * 0.5f, 1e-3);
+    EXPECT_LT(body->velocity->y, 0) << "the vertical velocity is left alone";
 }
 
 TEST_F(MotorTest, PlaybackSpeedFollowsTheMultiplierOnlyWhileMovingOnTheGround) {

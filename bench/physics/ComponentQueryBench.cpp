@@ -47,7 +47,7 @@ struct ColliderScene {
             box->transform()->SetRotation(Quaternion::Euler(0, uniform(0, 360), 0));
             auto* collider = box->AddComponent<BoxCollider>();
             collider->size = {uniform(0.5f, 3), uniform(0.5f, 3), uniform(0.5f, 3)};
-            collider->center = {0, collider->size.y / 2, 0};
+            collider->center = {0, collider->size->y / 2, 0};
             box->SetActive(true);
         }
         for (int i = 0; i < 4096; ++i) {

@@ -1,28 +1,19 @@
-// Cost of one physics step for 1,000 capsules lying on a ground slab: the world (simulation plus
+// Cost of one physics step for 1,024 capsules lying on a ground slab: the world (simulation plus
 // contact events) against the same scene built and stepped by the physics library directly. Both are
 // settled first; "Resting" lets the capsules sleep as they would in play, "Awake" keeps them simulated.
 #include <benchmark/benchmark.h>
 
-#include <btBulletDynamicsCommon.h>
-
 #include <memory>
-#include <vector>
 
+#include "bench/physics/RestingCapsules.h"
 #include "engine/physics/World.h"
 
 namespace engine::physics {
 namespace {
 
-constexpr int kSide = 32;  // 1,024 capsules
-constexpr float kSpacing = 2;
-constexpr float kRadius = 0.25f;
-constexpr float kHeight = 1;
-constexpr float kStep = 0.02f;
-constexpr int kSettleSteps = 150;
+using namespace engine::bench;
 
-Vector3 CapsulePosition(int i) {
-    return {kSpacing * float(i % kSide - kSide / 2), kRadius, kSpacing * float(i / kSide - kSide / 2)};
-}
+constexpr int kSide = 32;
 
 World& SettledWorld(bool allowSleep) {
     static std::unique_ptr<World> worlds[2];
@@ -30,11 +21,12 @@ World& SettledWorld(bool allowSleep) {
     if (world) return *world;
     world = std::make_unique<World>();
     const BodyId ground = world->CreateBody({}).body;
-    world->AddShape(ground, {.geometry = Box{{80, 2, 80}}, .center = {0, -1, 0}});
+    world->AddShape(ground,
+                    {.geometry = Box{{GroundSize(kSide), 2, GroundSize(kSide)}}, .center = {0, -1, 0}});
     for (int i = 0; i < kSide * kSide; ++i) {
         BodyDef def;
         def.type = BodyType::Dynamic;
-        def.position = CapsulePosition(i);
+        def.position = CapsulePosition(i, kSide);
         def.angularDamping = 0;
         def.allowSleep = allowSleep;
         world->AddShape(world->CreateBody(def).body, {.geometry = Capsule{kRadius, kHeight, CapsuleAxis::X}});
@@ -43,45 +35,9 @@ World& SettledWorld(bool allowSleep) {
     return *world;
 }
 
-/// The same scene in the physics library's own terms.
-struct LibraryScene {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
-    btBoxShape groundShape{{40, 1, 40}};
-    btCapsuleShapeX capsuleShape{kRadius, kHeight - 2 * kRadius};
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-
-    explicit LibraryScene(bool allowSleep) {
-        dynamics.setGravity({0, -9.81f, 0});
-        Add(groundShape, 0, {0, -1, 0});
-        for (int i = 0; i < kSide * kSide; ++i) {
-            const Vector3 p = CapsulePosition(i);
-            btRigidBody& body = Add(capsuleShape, 1, {p.x, p.y, p.z});
-            if (!allowSleep) body.setActivationState(DISABLE_DEACTIVATION);
-        }
-        for (int i = 0; i < kSettleSteps; ++i) dynamics.stepSimulation(kStep, 0);
-    }
-    ~LibraryScene() {
-        for (auto& body : bodies) dynamics.removeRigidBody(body.get());
-    }
-
-    btRigidBody& Add(btCollisionShape& shape, float mass, btVector3 position) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
-        info.m_startWorldTransform.setOrigin(position);
-        bodies.push_back(std::make_unique<btRigidBody>(info));
-        dynamics.addRigidBody(bodies.back().get());
-        return *bodies.back();
-    }
-};
-
 LibraryScene& SettledLibraryScene(bool allowSleep) {
     static std::unique_ptr<LibraryScene> scenes[2];
-    if (!scenes[allowSleep]) scenes[allowSleep] = std::make_unique<LibraryScene>(allowSleep);
+    if (!scenes[allowSleep]) scenes[allowSleep] = std::make_unique<LibraryScene>(kSide, allowSleep);
     return *scenes[allowSleep];
 }
 

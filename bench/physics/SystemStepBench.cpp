@@ -1,9 +1,15 @@
-// The physics system's cost per step on top of the physics world's own step, for 1,024 capsule rigid
-// bodies resting (asleep) on a ground slab: the system step brings components into the bodies, steps
-// the world, writes poses and velocities back and dispatches trigger calls; the world step is the
-// simulation alone, on the same world.
+// One physics step of capsule rigid bodies resting (asleep) on a ground slab, at 1,024 and 10,000
+// bodies, three ways on scenes alike: through the component system (components into the bodies, the
+// world's step, poses and velocities back, trigger calls), the physics world's step alone on the same
+// world, and the physics library stepping the scene built in its own terms. The system's goal is to cost
+// what the library does: a scene at rest should cost the simulation and nothing more.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "bench/physics/RestingCapsules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -15,28 +21,28 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 32;
-constexpr float kSpacing = 2;
-constexpr float kStep = 0.02f;
-constexpr int kSettleSteps = 150;
+using namespace engine::bench;
+
+int SideOf(const benchmark::State& state) {
+    return int(std::lround(std::sqrt(double(state.range(0)))));
+}
 
 struct CapsuleScene {
     World world;
 
-    CapsuleScene() {
+    explicit CapsuleScene(int side) {
         world.CreateScene("Bench", "", 0);
         auto* ground = GameObject::Create("Ground")->AddComponent<BoxCollider>();
-        ground->size = {80, 2, 80};
+        ground->size = {GroundSize(side), 2, GroundSize(side)};
         ground->center = {0, -1, 0};
-        for (int i = 0; i < kSide * kSide; ++i) {
+        for (int i = 0; i < side * side; ++i) {
             GameObject* object = GameObject::Create("Capsule");
             object->SetActive(false);
-            object->transform()->SetPosition(
-                {kSpacing * float(i % kSide - kSide / 2), 0.25f, kSpacing * float(i / kSide - kSide / 2)});
+            object->transform()->SetPosition(CapsulePosition(i, side));
             object->AddComponent<RigidBody>()->angularDrag = 0;
             auto* capsule = object->AddComponent<CapsuleCollider>();
-            capsule->radius = 0.25f;
-            capsule->height = 1;
+            capsule->radius = kRadius;
+            capsule->height = kHeight;
             capsule->direction = 0;
             object->SetActive(true);
         }
@@ -44,23 +50,32 @@ struct CapsuleScene {
     }
 };
 
-PhysicsSystem& Resting() {
-    static CapsuleScene scene;
-    scene.world.Frame(0);  // makes it the current world again
+PhysicsSystem& Resting(int side) {
+    static std::map<int, std::unique_ptr<CapsuleScene>> scenes;
+    std::unique_ptr<CapsuleScene>& scene = scenes[side];
+    if (!scene) scene = std::make_unique<CapsuleScene>(side);
+    scene->world.Frame(0);  // makes it the current world again
     return PhysicsSystem::Get();
 }
 
-void BM_StepResting_System(benchmark::State& state) {
-    PhysicsSystem& system = Resting();
+void BM_SystemStepResting_System(benchmark::State& state) {
+    PhysicsSystem& system = Resting(SideOf(state));
     for (auto _ : state) system.Step(kStep);
 }
-void BM_StepResting_World(benchmark::State& state) {
-    physics::World& world = Resting().Simulation();
+void BM_SystemStepResting_World(benchmark::State& state) {
+    physics::World& world = Resting(SideOf(state)).Simulation();
     for (auto _ : state) world.Step(kStep);
 }
+void BM_SystemStepResting_Library(benchmark::State& state) {
+    static std::map<int, std::unique_ptr<LibraryScene>> scenes;
+    std::unique_ptr<LibraryScene>& scene = scenes[SideOf(state)];
+    if (!scene) scene = std::make_unique<LibraryScene>(SideOf(state), true);
+    for (auto _ : state) scene->dynamics.stepSimulation(kStep, 0);
+}
 
-BENCHMARK(BM_StepResting_System)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StepResting_World)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SystemStepResting_System)->Arg(1024)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SystemStepResting_World)->Arg(1024)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SystemStepResting_Library)->Arg(1024)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

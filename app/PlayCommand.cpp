@@ -14,6 +14,7 @@
 #include "engine/render/MixerAudioBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Walkthrough.h"
+#include "game/frontend/PrefKeys.h"
 
 namespace app {
 namespace {
@@ -40,10 +41,10 @@ int PrintLoadErrors(engine::World& world, const char* indent) {
     return static_cast<int>(errors.size());
 }
 
-// One walkthrough from a first start, in a data folder of its own below the chosen one (which keeps the
-// player's own progress out of it); true when every step ran.
-bool PlayWalkthrough(const std::string& script, const PlayArgs& args, const fs::path& dataRoot) {
-    const std::string name = fs::path(script).stem().string();
+// One walkthrough from a first start in its scene, in a data folder of its own below the chosen one
+// (which keeps the player's own progress out of it); true when every step ran.
+bool PlayWalkthrough(const Lume::WalkthroughFile& script, const PlayArgs& args, const fs::path& dataRoot) {
+    const std::string name = fs::path(script.path).stem().string();
     const fs::path dataDir = dataRoot / "walkthroughs" / name;
     std::error_code ec;
     fs::remove_all(dataDir, ec);
@@ -53,9 +54,10 @@ bool PlayWalkthrough(const std::string& script, const PlayArgs& args, const fs::
     options.console = false;
     options.settings = args.settings;
     Session session(options);
-    std::printf("Walkthrough %s\n", name.c_str());
+    if (script.scene.empty()) std::printf("Walkthrough %s\n", name.c_str());
+    else std::printf("Walkthrough %s (in %s)\n", name.c_str(), script.scene.c_str());
     Lume::Walkthrough walkthrough(session.World());
-    std::vector<std::string> problems = walkthrough.Begin(script);
+    std::vector<std::string> problems = walkthrough.Begin(script.path, script.scene);
     if (problems.empty()) {
         walkthrough.RunToEnd(kWalkthroughSeconds, kSettleSeconds);
         problems = walkthrough.Problems();
@@ -64,8 +66,8 @@ bool PlayWalkthrough(const std::string& script, const PlayArgs& args, const fs::
     for (const std::string& p : problems) std::printf("  problem: %s\n", p.c_str());
     const bool loaded = PrintLoadErrors(session.World(), "  ") == 0;
     std::printf("  end at %.1f s: level %d, unlocked %d, cash $%d\n", session.World().GetClock().gameTime,
-                engine::Prefs::GetInt("Activity"), engine::Prefs::GetInt("UnlockLevel"),
-                engine::Prefs::GetInt("Cash"));
+                engine::Prefs::GetInt(PrefKeys::Activity), engine::Prefs::GetInt(PrefKeys::UnlockLevel),
+                engine::Prefs::GetInt(PrefKeys::Cash));
     return problems.empty() && loaded;
 }
 
@@ -168,11 +170,12 @@ int Play(const PlayArgs& args) {
             options.console = false;
             if (const int code = CheckSettings(Session(options)); code != 0) return code;
         }
-        const std::vector<std::string> scripts = Lume::ListWalkthroughs(FindContentDir(args.contentDir));
+        const std::vector<Lume::WalkthroughFile> scripts =
+            Lume::ListWalkthroughs(FindContentDir(args.contentDir));
         if (scripts.empty() || !args.scene.empty()) return PlayStartScene(args);
         const fs::path dataRoot = engine::ResolveDataDir(args.dataDir);
         int failed = 0;
-        for (const std::string& script : scripts)
+        for (const Lume::WalkthroughFile& script : scripts)
             if (!PlayWalkthrough(script, args, dataRoot)) ++failed;
         std::printf("%zu walkthroughs played, %d with problems\n", scripts.size(), failed);
         return failed == 0 ? 0 : 1;

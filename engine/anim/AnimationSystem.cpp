@@ -8,7 +8,7 @@
 namespace engine {
 
 AnimationSystem::AnimationSystem(World& world) {
-    world.AddPhase(FramePhase::Animation, 0, [this] { Update(); });
+    world.AddPhase(FrameWork::Animation, [this] { Update(); });
 }
 
 AnimationSystem& AnimationSystem::Get() {

@@ -26,7 +26,7 @@ std::unique_ptr<Asset> LoadWav(const std::string& file, std::string& error) {
 // Order 50: after the tweens (10), so that volumes changed this frame are heard this frame.
 AudioSystem::AudioSystem(World& world) : backend_(std::make_unique<NullAudioBackend>()) {
     world.Service<AssetDatabase>().AddLoader(".wav", &LoadWav);
-    world.AddPhase(FramePhase::AfterLateUpdate, 50, [this] { Tick(); });
+    world.AddPhase(FrameWork::AudioVoices, [this] { Tick(); });
 }
 
 AudioSystem::~AudioSystem() = default;

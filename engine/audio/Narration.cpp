@@ -54,7 +54,7 @@ std::string NarrationFileName(const NarrationVoice& voice, std::string_view spok
 
 // Order 40: before the audio system (50), so that a line started here is heard this frame.
 Narration::Narration(World& world) : world_(world) {
-    world.AddPhase(FramePhase::AfterLateUpdate, 40, [this] { Tick(); });
+    world.AddPhase(FrameWork::Narration, [this] { Tick(); });
 }
 
 Narration::~Narration() = default;

@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-/// After the physics simulation and anything else a module runs in the physics step.
-constexpr int kPhysicsStepOrder = 1000;
-/// After cut-scene directors and tweens, which place cameras and their targets.
-constexpr int kAfterLateUpdateOrder = 1000;
-
 template <class T>
 void RemoveRef(std::vector<Ref<T>>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -36,8 +31,8 @@ bool CameraUpdatesIn(CameraUpdateMode mode, const VirtualCamera& camera, bool ph
 }  // namespace
 
 CameraSystem::CameraSystem(World& world) {
-    world.AddPhase(FramePhase::PhysicsStep, kPhysicsStepOrder, [this] { Tick(true); });
-    world.AddPhase(FramePhase::AfterLateUpdate, kAfterLateUpdateOrder, [this] { Tick(false); });
+    world.AddPhase(FrameWork::CamerasInPhysicsStep, [this] { Tick(true); });
+    world.AddPhase(FrameWork::CameraController, [this] { Tick(false); });
 }
 
 CameraSystem& CameraSystem::Get() {

@@ -1,6 +1,7 @@
 #include "engine/core/Lifecycle.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefetch.h"
@@ -139,6 +140,7 @@ void Lifecycle::MakeLive(const std::vector<GameObject*>& roots) {
 
 // A behaviour joins the per-frame lists once it has started, so the lists never hold one that has not.
 void Lifecycle::Enable(Behaviour* b) {
+    assert(!b->destroyed_ && "a destroyed behaviour is never enabled again");
     b->enabledState_ = true;
     if (b->started_) {
         AddToLists(b);
@@ -150,14 +152,14 @@ void Lifecycle::Enable(Behaviour* b) {
 }
 
 void Lifecycle::AddToLists(Behaviour* b) {
-    if (b->hooks_ & kHookUpdate) AddToList(CallbackList::Update, b);
-    if (b->hooks_ & kHookFixedUpdate) AddToList(CallbackList::FixedUpdate, b);
-    if (b->hooks_ & kHookLateUpdate) AddToList(CallbackList::LateUpdate, b);
+    if (b->hooks_ & kHookUpdate) AddToList(UpdateList::Update, b);
+    if (b->hooks_ & kHookFixedUpdate) AddToList(UpdateList::FixedUpdate, b);
+    if (b->hooks_ & kHookLateUpdate) AddToList(UpdateList::LateUpdate, b);
 }
 
 void Lifecycle::Disable(Behaviour* b) {
     b->enabledState_ = false;
-    for (int i = 0; i < 3; ++i) RemoveFromList(static_cast<CallbackList>(i), b);
+    for (int i = 0; i < 3; ++i) RemoveFromList(static_cast<UpdateList>(i), b);
     if (b->startPending_) {
         b->startPending_ = false;
         startPending_.erase(std::remove(startPending_.begin(), startPending_.end(), b), startPending_.end());
@@ -166,7 +168,8 @@ void Lifecycle::Disable(Behaviour* b) {
     Guard(b, "OnDisable", [&] { b->OnDisable(); });
 }
 
-void Lifecycle::AddToList(CallbackList which, Behaviour* b) {
+void Lifecycle::AddToList(UpdateList which, Behaviour* b) {
+    assert(b->started_ && "a behaviour joins the per-frame lists only once it has started");
     if (b->listIndex_[static_cast<int>(which)] >= 0) return;
     List& list = lists_[static_cast<int>(which)];
     b->listIndex_[static_cast<int>(which)] = static_cast<int32_t>(list.items.size());
@@ -174,7 +177,7 @@ void Lifecycle::AddToList(CallbackList which, Behaviour* b) {
 }
 
 // Removal leaves a hole so that a running dispatch keeps its positions; holes are compacted after it.
-void Lifecycle::RemoveFromList(CallbackList which, Behaviour* b) {
+void Lifecycle::RemoveFromList(UpdateList which, Behaviour* b) {
     int32_t& index = b->listIndex_[static_cast<int>(which)];
     if (index < 0) return;
     List& list = lists_[static_cast<int>(which)];
@@ -184,7 +187,7 @@ void Lifecycle::RemoveFromList(CallbackList which, Behaviour* b) {
     if (list.iterating == 0) Compact(list, which);
 }
 
-void Lifecycle::Compact(List& list, CallbackList which) {
+void Lifecycle::Compact(List& list, UpdateList which) {
     if (list.holes == 0) return;
     size_t out = 0;
     for (Behaviour* b : list.items) {
@@ -199,6 +202,8 @@ void Lifecycle::Compact(List& list, CallbackList which) {
 // Start runs for every behaviour enabled since the last start phase, in the order they were enabled;
 // behaviours enabled by a Start call start in the same phase.
 void Lifecycle::RunStarts() {
+    assert(!runningStarts_ && "the start phase is not entered again from a Start call (a frame run from one)");
+    runningStarts_ = true;
     for (size_t i = 0; i < startPending_.size(); ++i) {
         Behaviour* b = startPending_[i];
         if (!b->startPending_) continue;
@@ -208,11 +213,12 @@ void Lifecycle::RunStarts() {
         if (b->enabledState_) AddToLists(b);
     }
     startPending_.clear();
+    runningStarts_ = false;
 }
 
 // Runs a per-frame callback list in the order its behaviours started. Behaviours added during the pass
 // wait for the next one; behaviours removed during it are skipped from then on.
-template <CallbackList Which>
+template <UpdateList Which>
 void Lifecycle::RunListOf() {
     static constexpr const char* kNames[] = {"Update", "FixedUpdate", "LateUpdate"};
     List& list = lists_[static_cast<int>(Which)];
@@ -223,9 +229,10 @@ void Lifecycle::RunListOf() {
         if (i + kPrefetchAhead < count) Prefetch(list.items[i + kPrefetchAhead]);
         Behaviour* b = list.items[i];
         if (!b) continue;
+        assert(b->started_ && !b->destroyed_ && "a behaviour on a per-frame list has started and lives");
         try {
-            if constexpr (Which == CallbackList::Update) b->Update();
-            else if constexpr (Which == CallbackList::FixedUpdate) b->FixedUpdate();
+            if constexpr (Which == UpdateList::Update) b->Update();
+            else if constexpr (Which == UpdateList::FixedUpdate) b->FixedUpdate();
             else b->LateUpdate();
         } catch (const InvariantError&) {
             --list.iterating;
@@ -240,11 +247,11 @@ void Lifecycle::RunListOf() {
     if (list.iterating == 0) Compact(list, Which);
 }
 
-void Lifecycle::RunList(CallbackList which) {
+void Lifecycle::RunList(UpdateList which) {
     switch (which) {
-        case CallbackList::Update: return RunListOf<CallbackList::Update>();
-        case CallbackList::FixedUpdate: return RunListOf<CallbackList::FixedUpdate>();
-        case CallbackList::LateUpdate: return RunListOf<CallbackList::LateUpdate>();
+        case UpdateList::Update: return RunListOf<UpdateList::Update>();
+        case UpdateList::FixedUpdate: return RunListOf<UpdateList::FixedUpdate>();
+        case UpdateList::LateUpdate: return RunListOf<UpdateList::LateUpdate>();
     }
 }
 

@@ -1,5 +1,6 @@
 // Lifecycle dispatch: creation (Awake), enabling and disabling, start, the per-frame callback lists and
-// deferred destruction, all in one place. The order of each phase is written next to its function.
+// deferred destruction, all in one place. The order of each phase is written next to its function; the
+// invariants it relies on are asserted (debug builds stop with the broken one's message).
 #pragma once
 
 #include <cstddef>
@@ -17,7 +18,8 @@ class Component;
 class GameObject;
 class World;
 
-enum class CallbackList : uint8_t { Update = 0, FixedUpdate = 1, LateUpdate = 2 };
+/// The per-frame callback lists; a behaviour joins them once it has started.
+enum class UpdateList : uint8_t { Update = 0, FixedUpdate = 1, LateUpdate = 2 };
 
 class Lifecycle {
 public:
@@ -38,14 +40,14 @@ public:
 
     // Frame phases, called by World::Frame.
     void RunStarts();
-    void RunList(CallbackList list);
+    void RunList(UpdateList list);
     void FlushDestroys();
 
     /// Runs one component callback; an exception is logged with the object's path and swallowed.
     template <class F>
     void Guard(Component* component, const char* callback, F&& f);
 
-    size_t ListSize(CallbackList list) const { return lists_[static_cast<int>(list)].items.size(); }
+    size_t ListSize(UpdateList list) const { return lists_[static_cast<int>(list)].items.size(); }
 
 private:
     struct List {
@@ -60,12 +62,12 @@ private:
     void AwakeAndEnable(const std::vector<GameObject*>& objects);
     void Enable(Behaviour* behaviour);
     void AddToLists(Behaviour* behaviour);
-    template <CallbackList Which>
+    template <UpdateList Which>
     void RunListOf();
     void Disable(Behaviour* behaviour);
-    void AddToList(CallbackList list, Behaviour* behaviour);
-    void RemoveFromList(CallbackList list, Behaviour* behaviour);
-    void Compact(List& list, CallbackList which);
+    void AddToList(UpdateList list, Behaviour* behaviour);
+    void RemoveFromList(UpdateList list, Behaviour* behaviour);
+    void Compact(List& list, UpdateList which);
     void DestroyObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void ReportError(Component* component, const char* callback, const char* what);
@@ -73,6 +75,7 @@ private:
     World& world_;
     List lists_[3];
     std::vector<Behaviour*> startPending_;
+    bool runningStarts_ = false;
     std::vector<ObjectHandle> destroyQueue_;
 };
 

@@ -33,7 +33,7 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    LogLine line{Time::GameTime(), level, std::string(text)};
+    LogLine line{Time::EventTime(), level, std::string(text)};
     // A sink may add or remove sinks while writing; iterate over a copy.
     auto sinks = Sinks();
     for (auto& sink : sinks) sink->Write(line);

@@ -24,6 +24,11 @@ double Time::GameTime() {
     const Clock& c = ReadClock();
     return c.inPhysicsStep ? c.fixedTime : c.gameTime;
 }
+double Time::EventTime() {
+    const Clock& c = ReadClock();
+    if (c.inPhysicsStep) return c.fixedTime;
+    return c.beforePhysicsSteps ? c.frameStartTime : c.gameTime;
+}
 double Time::RealTimeSinceStartup() { return ReadClock().realTime; }
 float Time::FixedDeltaTime() { return ReadClock().fixedDeltaTime; }
 float Time::TimeScale() { return ReadClock().timeScale; }

@@ -21,6 +21,9 @@ struct Clock {
     uint64_t physicsStepCount = 0;
     int targetFrameRate = -1;  ///< -1: as fast as possible (headless) or the display's rate
     bool inPhysicsStep = false;
+    /// Until this frame's physics steps have run: the simulation still stands at frameStartTime.
+    bool beforePhysicsSteps = false;
+    double frameStartTime = 0;  ///< game time when this frame began
 };
 
 class Time {
@@ -30,6 +33,10 @@ public:
     static float UnscaledDeltaTime();
     /// Game seconds since the world began (in physics-step callbacks: the time of that step).
     static double GameTime();
+    /// The game time that the log and the run record stamp events with: the time the simulation has
+    /// reached. Before this frame's physics steps (input, UI events) the frame's start, inside a step that
+    /// step's time, after them the frame's time; so stamps never go backwards.
+    static double EventTime();
     static double RealTimeSinceStartup();
     static float FixedDeltaTime();
     static float TimeScale();

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +51,18 @@ void World::AddPhase(FramePhase phase, int order, std::function<void()> work) {
     });
 }
 
+constexpr bool RowsFollowFrameWork() {
+    for (size_t i = 0; i < std::size(kFrameWork); ++i)
+        if (static_cast<size_t>(kFrameWork[i].work) != i) return false;
+    return std::size(kFrameWork) == static_cast<size_t>(FrameWork::SceneLoads) + 1;
+}
+static_assert(RowsFollowFrameWork(), "kFrameWork has one row per FrameWork, in its order");
+
+void World::AddPhase(FrameWork work, std::function<void()> run) {
+    const FrameWorkSlot& slot = kFrameWork[static_cast<size_t>(work)];
+    AddPhase(slot.phase, slot.order, std::move(run));
+}
+
 void World::RunPhase(FramePhase phase) {
     auto it = phases_.find(phase);
     if (it == phases_.end()) return;
@@ -66,6 +79,8 @@ void World::AdvanceClock(double realDelta) {
     ++c.frameCount;
     c.unscaledDeltaTime = static_cast<float>(realDelta);
     c.realTime += realDelta;
+    c.frameStartTime = c.gameTime;
+    c.beforePhysicsSteps = true;
     const double gameDelta = std::min(realDelta, static_cast<double>(c.maximumDeltaTime)) * c.timeScale;
     c.deltaTime = static_cast<float>(gameDelta);
     c.gameTime += gameDelta;
@@ -81,39 +96,41 @@ void World::PhysicsSteps() {
         c.fixedAccumulator -= step;
         c.fixedTime += step;
         c.inPhysicsStep = true;
-        lifecycle_->RunList(CallbackList::FixedUpdate);
+        lifecycle_->RunList(UpdateList::FixedUpdate);
         RunPhase(FramePhase::PhysicsStep);
         ++c.physicsStepCount;
         routines_->ResumePhysicsStep();
         c.inPhysicsStep = false;
     }
+    c.beforePhysicsSteps = false;
 }
 
-// One frame, in this order (the numbers are the modules' orders within a phase):
-//  1. input: the window's events (0, windowed only) and the script source (10) feed keys, axes and
-//     touches, with finished web requests (5), the ad plug-in's events (6) and pop-up answers (7) handed
-//     over between them; the UI dispatches pointer events (100), then presses on colliders off the UI (110)
+// One frame, in this order; each module's work is its row of kFrameWork (World.h), "name (order)":
+//  1. input: window events (0), web requests (5), advertisement callbacks (6), pop-up answers (7) and
+//     the input script (10) feed keys, axes, touches and answers; then UI pointer events (100), presses
+//     on colliders (110) and menu keys (110)
 //  2. physics steps as the accumulated game time asks (PhysicsSteps): per step the physics-step
-//     callbacks, then the simulation with its trigger callbacks (0), cameras updated in the physics step
-//     (1000), then routines waiting for a physics step
+//     callbacks, then the simulation (0) with its trigger callbacks, cameras updated in the physics
+//     step (1000), then routines waiting for a physics step
 //  3. start calls of everything enabled since the last frame, then frame updates
 //  4. routines resume, then delayed calls
-//  5. navigation agents (-10), animation (0), late updates (look-at IK among them), then UI layout (0),
-//     cut-scene directors (5), tweens (10), audio voices (50), the camera controller (1000)
+//  5. navigation agents (-10), animation (0), then late updates (look-at IK among them), then UI
+//     layout (0), cut-scene directors (5), tweens (10), trails and particles (20), narration (40), audio
+//     voices (50), the camera controller (1000)
 //  6. rendering (0, windowed and screenshot runs only)
-//  7. deferred destroys, then debug lines dropped (-10), input and test buttons age (0), address openers
-//     that have exited reaped (50), then scene loads that are due (100)
+//  7. deferred destroys, then debug lines dropped (-10), input ages (0), test buttons age (0), address
+//     openers reaped (50), scene loads that are due (100)
 void World::Frame(double realDelta) {
     g_current = this;
     AdvanceClock(realDelta);
     RunPhase(FramePhase::Input);
     PhysicsSteps();
     lifecycle_->RunStarts();
-    lifecycle_->RunList(CallbackList::Update);
+    lifecycle_->RunList(UpdateList::Update);
     routines_->ResumeFrame();
     invokes_->Run();
     RunPhase(FramePhase::Animation);
-    lifecycle_->RunList(CallbackList::LateUpdate);
+    lifecycle_->RunList(UpdateList::LateUpdate);
     RunPhase(FramePhase::AfterLateUpdate);
     RunPhase(FramePhase::Render);
     lifecycle_->FlushDestroys();

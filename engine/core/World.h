@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -24,6 +25,55 @@ class Scene;
 
 /// Points in the frame where engine modules plug in their work (see World::Frame for the order).
 enum class FramePhase { Input, PhysicsStep, Animation, AfterLateUpdate, Render, EndOfFrame };
+
+/// Each engine module's work in the frame, one row of kFrameWork.
+enum class FrameWork {
+    WindowEvents, WebRequests, AdCallbacks, PopupAnswers, InputScript, UiPointers, ColliderPointers, MenuKeys,
+    PhysicsSimulation, CamerasInPhysicsStep,
+    Navigation, Animation,
+    UiLayout, CutsceneDirectors, Tweens, Graphics, Narration, AudioVoices, CameraController,
+    Rendering,
+    DebugLinesDropped, InputAges, TestButtonsAge, OpenersReaped, SceneLoads,
+};
+
+struct FrameWorkSlot {
+    FrameWork work;
+    FramePhase phase;
+    int order;  ///< within the phase; lower runs first, equal orders in the order they were added
+    std::string_view name;
+};
+
+/// The one table of where each module's work runs in the frame; World::Frame's comment lists it as
+/// "name (order)" and a test keeps the two in step. Rows in FrameWork order.
+inline constexpr FrameWorkSlot kFrameWork[] = {
+    {FrameWork::WindowEvents, FramePhase::Input, 0, "window events"},
+    {FrameWork::WebRequests, FramePhase::Input, 5, "web requests"},
+    {FrameWork::AdCallbacks, FramePhase::Input, 6, "advertisement callbacks"},
+    {FrameWork::PopupAnswers, FramePhase::Input, 7, "pop-up answers"},
+    {FrameWork::InputScript, FramePhase::Input, 10, "input script"},
+    {FrameWork::UiPointers, FramePhase::Input, 100, "UI pointer events"},
+    {FrameWork::ColliderPointers, FramePhase::Input, 110, "presses on colliders"},
+    {FrameWork::MenuKeys, FramePhase::Input, 110, "menu keys"},
+    {FrameWork::PhysicsSimulation, FramePhase::PhysicsStep, 0, "simulation"},
+    // After the simulation and anything else a module runs in the physics step.
+    {FrameWork::CamerasInPhysicsStep, FramePhase::PhysicsStep, 1000, "cameras updated in the physics step"},
+    {FrameWork::Navigation, FramePhase::Animation, -10, "navigation agents"},
+    {FrameWork::Animation, FramePhase::Animation, 0, "animation"},
+    {FrameWork::UiLayout, FramePhase::AfterLateUpdate, 0, "UI layout"},
+    {FrameWork::CutsceneDirectors, FramePhase::AfterLateUpdate, 5, "cut-scene directors"},
+    {FrameWork::Tweens, FramePhase::AfterLateUpdate, 10, "tweens"},
+    {FrameWork::Graphics, FramePhase::AfterLateUpdate, 20, "trails and particles"},
+    {FrameWork::Narration, FramePhase::AfterLateUpdate, 40, "narration"},
+    {FrameWork::AudioVoices, FramePhase::AfterLateUpdate, 50, "audio voices"},
+    // After cut-scene directors and tweens, which place cameras and their targets.
+    {FrameWork::CameraController, FramePhase::AfterLateUpdate, 1000, "the camera controller"},
+    {FrameWork::Rendering, FramePhase::Render, 0, "rendering"},
+    {FrameWork::DebugLinesDropped, FramePhase::EndOfFrame, -10, "debug lines dropped"},
+    {FrameWork::InputAges, FramePhase::EndOfFrame, 0, "input ages"},
+    {FrameWork::TestButtonsAge, FramePhase::EndOfFrame, 0, "test buttons age"},
+    {FrameWork::OpenersReaped, FramePhase::EndOfFrame, 50, "address openers reaped"},
+    {FrameWork::SceneLoads, FramePhase::EndOfFrame, 100, "scene loads that are due"},
+};
 
 /// Per-world state of an engine module, created on first use by World::Service.
 class WorldService {
@@ -62,7 +112,9 @@ public:
     template <class T>
     T* FindService() const;
 
-    /// Registers work for a frame phase; lower `order` runs first within a phase.
+    /// Registers a module's work at its row of kFrameWork.
+    void AddPhase(FrameWork work, std::function<void()> run);
+    /// Registers work at any place of a phase (tests); lower `order` runs first within a phase.
     void AddPhase(FramePhase phase, int order, std::function<void()> work);
 
     /// One frame with the simulated clock (real delta 1/fps).

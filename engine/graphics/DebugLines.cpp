@@ -4,7 +4,7 @@ namespace engine {
 
 // End of frame, order -10: after rendering has drawn them and before the scene loads that are due.
 DebugLines::DebugLines(World& world) {
-    world.AddPhase(FramePhase::EndOfFrame, -10, [this] { lines_.clear(); });
+    world.AddPhase(FrameWork::DebugLinesDropped, [this] { lines_.clear(); });
 }
 
 DebugLines& DebugLines::Get() {

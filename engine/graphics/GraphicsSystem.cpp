@@ -30,7 +30,7 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 GraphicsSystem::GraphicsSystem(World& world) {
     AssetDatabase& assets = world.Service<AssetDatabase>();
     for (const char* extension : {".png", ".jpg", ".jpeg"}) assets.AddLoader(extension, &LoadImage);
-    world.AddPhase(FramePhase::AfterLateUpdate, 20, [this] { Tick(); });
+    world.AddPhase(FrameWork::Graphics, [this] { Tick(); });
 }
 
 GraphicsSystem& GraphicsSystem::Get() {

@@ -5,7 +5,7 @@ namespace engine {
 // Input is aged at the end of each frame, so whatever a source feeds before or during the next frame's
 // input phase is seen by that whole frame.
 Input::Input(World& world) {
-    world.AddPhase(FramePhase::EndOfFrame, 0, [this] { EndFrame(); });
+    world.AddPhase(FrameWork::InputAges, [this] { EndFrame(); });
 }
 
 Input& Input::Get() { return World::Current().Service<Input>(); }

@@ -25,7 +25,7 @@ std::string NameArg(const InputStep& step, std::string& error) {
 
 InputScript::InputScript(World& world) : world_(world), log_(std::make_shared<CaptureLogSink>()) {
     Log::AddSink(log_);
-    world.AddPhase(FramePhase::Input, 10, [this] { Tick(); });
+    world.AddPhase(FrameWork::InputScript, [this] { Tick(); });
 
     AddAction("axis", [](const InputStep& step, std::string& error) -> Driver {
         const std::string name = NameArg(step, error);

@@ -132,7 +132,7 @@ struct NavSystem::Impl {
 };
 
 NavSystem::NavSystem(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
-    world.AddPhase(FramePhase::Animation, -10, [this] { Frame(); });
+    world.AddPhase(FrameWork::Navigation, [this] { Frame(); });
 }
 
 NavSystem::~NavSystem() = default;

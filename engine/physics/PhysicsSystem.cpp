@@ -56,7 +56,7 @@ PhysicsSystem::PhysicsSystem(World& world)
       triggers_(std::make_unique<physics::detail::TriggerDispatch>()) {
     for (const auto& [a, b] : world.Service<SceneManager>().Build().ignoredLayerPairs)
         simulation_.IgnoreLayerCollision(a, b);
-    world.AddPhase(FramePhase::PhysicsStep, 0, [this] { Step(Time::FixedDeltaTime()); });
+    world.AddPhase(FrameWork::PhysicsSimulation, [this] { Step(Time::FixedDeltaTime()); });
 }
 
 PhysicsSystem::~PhysicsSystem() {

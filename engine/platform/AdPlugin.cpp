@@ -27,7 +27,7 @@ std::string_view SourceName(AdEventSource source) {
 
 // Input order 6: after the web requests' poll (5), before the script's input (10).
 AdPlugin::AdPlugin(World& world) {
-    world.AddPhase(FramePhase::Input, 6, [this] { Deliver(); });
+    world.AddPhase(FrameWork::AdCallbacks, [this] { Deliver(); });
 }
 
 AdPlugin& AdPlugin::Instance() {

@@ -21,7 +21,7 @@ constexpr std::string_view kStoreScheme = "market";
 }
 
 Application::Application(World& world) {
-    world.AddPhase(FramePhase::EndOfFrame, 50, [this] { ReapOpeners(); });
+    world.AddPhase(FrameWork::OpenersReaped, [this] { ReapOpeners(); });
 }
 
 Application& Application::Get() {
@@ -53,7 +53,7 @@ bool Application::OpenURL(std::string_view url) {
         return false;
     }
     Application& app = Get();
-    World::Current().Service<RunRecord>().opened.push_back({Time::GameTime(), std::string(url)});
+    World::Current().Service<RunRecord>().opened.push_back({Time::EventTime(), std::string(url)});
     Log::Infof("Opening {}", url);
     if (!app.interactive_) return true;
 

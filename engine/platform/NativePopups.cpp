@@ -61,7 +61,7 @@ std::optional<PopupState> SettingsAnswer(PopupKind kind) {
 
 // Input order 7: after the ad plug-in's events (6), before the script's input (10).
 NativePopups::NativePopups(World& world) {
-    world.AddPhase(FramePhase::Input, 7, [this] { Poll(); });
+    world.AddPhase(FrameWork::PopupAnswers, [this] { Poll(); });
 }
 
 NativePopups::~NativePopups() = default;

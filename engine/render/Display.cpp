@@ -22,8 +22,8 @@ namespace engine {
 
 // Input order 0: before the UI's pointer pass (100), which reads what the window fed.
 Display::Display(World& world) : world_(world) {
-    world.AddPhase(FramePhase::Input, 0, [this] { PollEvents(); });
-    world.AddPhase(FramePhase::Render, 0, [this] { Render(); });
+    world.AddPhase(FrameWork::WindowEvents, [this] { PollEvents(); });
+    world.AddPhase(FrameWork::Rendering, [this] { Render(); });
 }
 
 Display::~Display() {

@@ -41,7 +41,7 @@ struct SceneManager::Load {
 };
 
 SceneManager::SceneManager(World& world) : world_(world) {
-    world_.AddPhase(FramePhase::EndOfFrame, 100, [this] { EndOfFrame(); });
+    world_.AddPhase(FrameWork::SceneLoads, [this] { EndOfFrame(); });
 }
 
 SceneManager::~SceneManager() = default;

@@ -9,7 +9,7 @@
 namespace engine {
 
 CutsceneSystem::CutsceneSystem(World& world) {
-    world.AddPhase(FramePhase::AfterLateUpdate, 5, [this] { Tick(); });
+    world.AddPhase(FrameWork::CutsceneDirectors, [this] { Tick(); });
 }
 
 CutsceneSystem& CutsceneSystem::Get() {

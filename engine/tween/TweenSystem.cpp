@@ -11,7 +11,7 @@
 namespace engine {
 
 TweenSystem::TweenSystem(World& world) {
-    world.AddPhase(FramePhase::AfterLateUpdate, 10, [this] { Tick(); });
+    world.AddPhase(FrameWork::Tweens, [this] { Tick(); });
 }
 
 TweenSystem& TweenSystem::Get() {

@@ -15,7 +15,7 @@
 namespace engine {
 
 ColliderPointer::ColliderPointer(World& world) {
-    world.AddPhase(FramePhase::Input, 110, [this] { Tick(); });
+    world.AddPhase(FrameWork::ColliderPointers, [this] { Tick(); });
 }
 
 ColliderPointer& ColliderPointer::Get() {

@@ -38,7 +38,7 @@ bool Shown(const Menu& menu) {
 
 // Order 110: after the UI's pointer pass (100), so a click and a key in the same frame both count.
 MenuSystem::MenuSystem(World& world) {
-    world.AddPhase(FramePhase::Input, 110, [this] { Tick(); });
+    world.AddPhase(FrameWork::MenuKeys, [this] { Tick(); });
 }
 
 MenuSystem& MenuSystem::Get() {

@@ -9,7 +9,7 @@ namespace engine {
 
 TestButtons::TestButtons(World& world) {
     world.Service<UiSystem>();
-    world.AddPhase(FramePhase::EndOfFrame, 0, [this] { EndFrame(); });
+    world.AddPhase(FrameWork::TestButtonsAge, [this] { EndFrame(); });
 }
 
 TestButtons& TestButtons::Get() {

@@ -12,11 +12,11 @@ namespace engine {
 
 // Order 100: after the input sources (orders below 100) have fed this frame's pointers.
 UiSystem::UiSystem(World& world) {
-    world.AddPhase(FramePhase::Input, 100, [this] {
+    world.AddPhase(FrameWork::UiPointers, [this] {
         LayOut();
         HandlePointers();
     });
-    world.AddPhase(FramePhase::AfterLateUpdate, 0, [this] { LayOut(); });
+    world.AddPhase(FrameWork::UiLayout, [this] { LayOut(); });
 }
 
 UiSystem& UiSystem::Get() {

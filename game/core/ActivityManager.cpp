@@ -7,20 +7,16 @@
 #include "engine/platform/Prefs.h"
 #include "game/core/Activity.h"
 #include "game/core/GameAnalytics.h"
+#include "game/frontend/PrefKeys.h"
 
 namespace Lume {
-
-namespace {
-constexpr const char* kActivity = "Activity";
-constexpr const char* kUnlockLevel = "UnlockLevel";
-}  // namespace
 
 // currentActivity is set before the object is switched on, so the activity's creation step (when its
 // object was inactive in the scene data) can tell it has been chosen.
 void ActivityManager::NextActivity() {
     for (const ActivityData& entry : Activity)
         if (entry.m_Activity) entry.m_Activity->gameObject()->SetActive(false);
-    const int level = engine::Prefs::GetInt(kActivity);
+    const int level = engine::Prefs::GetInt(PrefKeys::Activity);
     for (const ActivityData& entry : Activity) {
         if (entry.LevelIndex != level) continue;
         if (!entry.m_Activity) {
@@ -51,12 +47,13 @@ void ActivityManager::SkipActivity() {
 }
 
 void ActivityManager::Next() {
-    engine::Prefs::SetInt(kActivity, engine::Prefs::GetInt(kActivity) + 1);
+    engine::Prefs::SetInt(PrefKeys::Activity, engine::Prefs::GetInt(PrefKeys::Activity) + 1);
 }
 
 void ActivityManager::NexActivityUnlock() {
-    const int unlocked = engine::Prefs::GetInt(kUnlockLevel);
-    if (engine::Prefs::GetInt(kActivity) == unlocked) engine::Prefs::SetInt(kUnlockLevel, unlocked + 1);
+    const int unlocked = engine::Prefs::GetInt(PrefKeys::UnlockLevel);
+    if (engine::Prefs::GetInt(PrefKeys::Activity) == unlocked)
+        engine::Prefs::SetInt(PrefKeys::UnlockLevel, unlocked + 1);
 }
 
 void ActivityManager::timescale(float t) {

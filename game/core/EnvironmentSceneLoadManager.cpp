@@ -13,12 +13,13 @@
 #include "game/core/ActivityManager.h"
 #include "game/core/InstanceManager.h"
 #include "game/core/UIManager.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/player/CameraManager.h"
 
 namespace Lume {
 
 void EnvironmentSceneLoadManager::Init() {
-    const int index = engine::Prefs::GetInt("EnironmentIndex");
+    const int index = engine::Prefs::GetInt(PrefKeys::EnironmentIndex);
     if (index < 0 || index >= static_cast<int>(sceneName.size())) {
         engine::Log::Errorf(
             "{}: \"EnironmentIndex\" {} is outside sceneName ({} names), no environment loads",

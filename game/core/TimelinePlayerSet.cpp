@@ -6,6 +6,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 
 void TimelinePlayerSet::Register(engine::Registry& r) {
     r.Component<TimelinePlayerSet>("TimelinePlayerSet")
@@ -17,7 +18,7 @@ void TimelinePlayerSet::Register(engine::Registry& r) {
 
 // A stored character without a target (or no camera) leaves the camera as the scene set it.
 void TimelinePlayerSet::Start() {
-    const int index = engine::Prefs::GetInt("Character");
+    const int index = engine::Prefs::GetInt(PrefKeys::Character);
     engine::Transform* target = index >= 0 && index < static_cast<int>(Targets.size())
                                     ? Targets[static_cast<size_t>(index)].Get()
                                     : nullptr;

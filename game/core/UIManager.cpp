@@ -22,13 +22,13 @@
 #include "game/core/GameManager.h"
 #include "game/core/InstanceManager.h"
 #include "game/core/ServiceRegistration.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/frontend/SceneDataHandler.h"
 
 namespace Lume {
 
 namespace {
 
-constexpr const char* kActivity = "Activity";
 constexpr double kLoadingSeconds = 2.5;  // real time, so it also passes while paused
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -130,7 +130,7 @@ void UIManager::MissionSkip(int Coins) {
 
 void UIManager::Next() {
     if (Busy()) return;
-    if (engine::Prefs::GetInt(kActivity) >= TotalLevels() - 1) {
+    if (engine::Prefs::GetInt(PrefKeys::Activity) >= TotalLevels() - 1) {
         RandomLevel();
         return;
     }
@@ -138,19 +138,19 @@ void UIManager::Next() {
         activities->Next();
     else
         engine::Log::Errorf("{}: no ActivityManager to advance the level", gameObject()->Path());
-    LoadLevel(engine::Prefs::GetInt(kActivity));
+    LoadLevel(engine::Prefs::GetInt(PrefKeys::Activity));
 }
 
 void UIManager::RandomLevel() {
     if (Busy()) return;
     const int level = engine::Random::Shared().Range(0, TotalLevels());
-    engine::Prefs::SetInt(kActivity, level);
+    engine::Prefs::SetInt(PrefKeys::Activity, level);
     LoadLevel(level);
 }
 
 void UIManager::Restart() {
     if (Busy()) return;
-    LoadLevel(engine::Prefs::GetInt(kActivity));
+    LoadLevel(engine::Prefs::GetInt(PrefKeys::Activity));
 }
 
 void UIManager::LoadScene(std::string str) {
@@ -234,7 +234,7 @@ engine::Routine UIManager::LoadRoutine(std::string scene) {
 }
 
 int UIManager::TotalLevels() const {
-    const int total = engine::Prefs::GetInt("TotalLevels");
+    const int total = engine::Prefs::GetInt(PrefKeys::TotalLevels);
     if (total > 0 || !DataHandler) return total;
     return static_cast<int>(DataHandler->scenesData.size());
 }

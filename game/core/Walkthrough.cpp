@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "game/frontend/PrefKeys.h"
 
 namespace Lume {
 
@@ -43,8 +45,8 @@ class Walkthrough::FlowSink : public engine::LogSink {
 
   private:
     void Add(double time, std::string_view kind, std::string name) {
-        flow.push_back({time, std::string(kind), std::move(name), engine::Prefs::GetInt("Activity"),
-                        engine::Prefs::GetInt("Cash")});
+        flow.push_back({time, std::string(kind), std::move(name), engine::Prefs::GetInt(PrefKeys::Activity),
+                        engine::Prefs::GetInt(PrefKeys::Cash)});
     }
 };
 
@@ -56,10 +58,10 @@ Walkthrough::~Walkthrough() {
     engine::Log::RemoveSink(sink_);
 }
 
-std::vector<std::string> Walkthrough::Begin(const std::string& scriptPath) {
+std::vector<std::string> Walkthrough::Begin(const std::string& scriptPath, const std::string& startScene) {
     engine::SceneManager& scenes = world_.Service<engine::SceneManager>();
     if (scenes.Build().scenes.empty()) return {"the build list (build.yaml) has no scenes"};
-    std::vector<std::string> problems = scenes.LoadNow(scenes.Build().scenes.front());
+    std::vector<std::string> problems = scenes.LoadNow(startScene.empty() ? scenes.Build().scenes.front() : startScene);
     if (!problems.empty()) return problems;
     return world_.Service<engine::InputScript>().Load(scriptPath);
 }
@@ -98,15 +100,19 @@ const std::vector<MissionEvent>& Walkthrough::Flow() const {
     return sink_->flow;
 }
 
-std::vector<std::string> ListWalkthroughs(const std::string& contentDir) {
+std::vector<WalkthroughFile> ListWalkthroughs(const std::string& contentDir) {
     namespace fs = std::filesystem;
-    std::vector<std::string> files;
+    std::vector<WalkthroughFile> files;
     const fs::path dir = fs::path(contentDir) / "walkthroughs";
     if (!fs::is_directory(dir)) return files;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.is_regular_file() && entry.path().extension() == ".yaml")
-            files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".yaml") continue;
+        const fs::path folder = fs::relative(entry.path().parent_path(), dir);
+        files.push_back({entry.path().string(), folder == "." ? std::string() : folder.generic_string()});
+    }
+    std::sort(files.begin(), files.end(), [](const WalkthroughFile& a, const WalkthroughFile& b) {
+        return std::tie(a.scene, a.path) < std::tie(b.scene, b.path);
+    });
     return files;
 }
 

@@ -1,5 +1,5 @@
 // A walkthrough: an input script from content/walkthroughs/ played headless from the first scene of
-// the build, and the mission flow it produced (tasks shown; levels started, completed, failed and
+// the build (or, for one in walkthroughs/<Scene>/, from that scene), and the mission flow it produced (tasks shown; levels started, completed, failed and
 // skipped, with the level and the cash at that moment). `fernwhist play` prints it; the content tests
 // assert on it.
 #pragma once
@@ -32,8 +32,9 @@ class Walkthrough {
     Walkthrough(const Walkthrough&) = delete;
     Walkthrough& operator=(const Walkthrough&) = delete;
 
-    /// Loads the build's first scene and the script; the problems, empty when it can run.
-    std::vector<std::string> Begin(const std::string& scriptPath);
+    /// Loads the scene to start in (empty: the build's first) and the script; the problems, empty when
+    /// it can run.
+    std::vector<std::string> Begin(const std::string& scriptPath, const std::string& startScene = {});
     /// Frames until `done` holds, for at most `maxSeconds` of real time; false when it never held.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds);
     /// Frames until a log line written from now on contains `text`.
@@ -50,7 +51,13 @@ class Walkthrough {
     std::shared_ptr<FlowSink> sink_;
 };
 
-/// The walkthrough files of a content folder, in name order.
-std::vector<std::string> ListWalkthroughs(const std::string& contentDir);
+struct WalkthroughFile {
+    std::string path;
+    std::string scene;  ///< the scene it starts in: its folder's name below walkthroughs/, else empty
+};
+
+/// The walkthrough files of a content folder: those of walkthroughs/ (played from the first scene), then
+/// those of each walkthroughs/<Scene>/ (played from that scene), each group in name order.
+std::vector<WalkthroughFile> ListWalkthroughs(const std::string& contentDir);
 
 }  // namespace Lume

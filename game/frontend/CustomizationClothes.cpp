@@ -2,13 +2,14 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 
 void CustomizationClothes::WearBeachDress() {
-    engine::Prefs::SetInt("BeachClothes", 1);
+    engine::Prefs::SetInt(PrefKeys::BeachClothes, 1);
 }
 
 void CustomizationClothes::WearNormalClothes() {
-    engine::Prefs::SetInt("BeachClothes", 0);
+    engine::Prefs::SetInt(PrefKeys::BeachClothes, 0);
 }
 
 void CustomizationClothes::Register(engine::Registry& r) {

@@ -12,11 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/ButtonSound.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/frontend/SceneDataHandler.h"
 
 void LevelSelection::Start() {
-    engine::Prefs::SetInt("TotalLevels", static_cast<int>(levels.size()));
-    unlockLevelNum = engine::Prefs::GetInt("UnlockLevel");
+    engine::Prefs::SetInt(PrefKeys::TotalLevels, static_cast<int>(levels.size()));
+    unlockLevelNum = engine::Prefs::GetInt(PrefKeys::UnlockLevel);
     engine::Log::Info(std::to_string(unlockLevelNum));
     engine::Log::Infof("Unlocked Level : {}", unlockLevelNum);
     const int last = std::min(unlockLevelNum, static_cast<int>(levels.size()) - 1);
@@ -39,7 +40,7 @@ void LevelSelection::PlayLevel(int levelnumber) {
     if (!DataHandler) DataHandler = SceneDataHandler::Instance();
     std::string scene = SceneDataHandler::SceneOfLevel(DataHandler.Get(), levelnumber, gameObject()->Path());
     if (scene.empty()) return;
-    engine::Prefs::SetInt("Activity", levelnumber);
+    engine::Prefs::SetInt(PrefKeys::Activity, levelnumber);
     Load(std::move(scene));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "game/core/ButtonSound.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/frontend/SaveManager.h"
 #include "game/frontend/SceneDataHandler.h"
 #include "game/services/AddsCalling.h"
@@ -25,7 +26,7 @@ void MainMenu::Start() {
     if (engine::GameObject* bgm = engine::GameObject::FindWithTag("BGM"))
         if (auto* music = bgm->GetComponent<engine::AudioSource>()) music->mute = false;
     PayNewGameBonus();
-    engine::Prefs::SetInt("TotalLevels", kTotalLevels);
+    engine::Prefs::SetInt(PrefKeys::TotalLevels, kTotalLevels);
     DataHandler = SceneDataHandler::Instance();
     GoogleAnalytic("MainMenu");
 }
@@ -33,20 +34,20 @@ void MainMenu::Start() {
 // "NewGame" is only set once the bonus has been paid, so a menu without its cash service does not lose
 // the bonus for good.
 void MainMenu::PayNewGameBonus() {
-    if (engine::Prefs::GetInt("NewGame") != 0) return;
+    if (engine::Prefs::GetInt(PrefKeys::NewGame) != 0) return;
     SaveManager* cash = SaveManager::Instance();
     if (!cash) {
         engine::Log::Errorf("{}: no SaveManager to pay the new-game bonus", gameObject()->Path());
         return;
     }
     cash->AddCash(kNewGameBonus);
-    engine::Prefs::SetInt("NewGame", 1);
+    engine::Prefs::SetInt(PrefKeys::NewGame, 1);
 }
 
 void MainMenu::SceneLoad() {
     if (Lume::IsRunning(loading_)) return;
     if (!DataHandler) DataHandler = SceneDataHandler::Instance();
-    std::string scene = SceneDataHandler::SceneOfLevel(DataHandler.Get(), engine::Prefs::GetInt("Activity"),
+    std::string scene = SceneDataHandler::SceneOfLevel(DataHandler.Get(), engine::Prefs::GetInt(PrefKeys::Activity),
                                                        gameObject()->Path());
     if (scene.empty()) return;
     loading_ = StartRoutine(LoadRoutine(std::move(scene)));
@@ -58,7 +59,7 @@ engine::Routine MainMenu::LoadRoutine(std::string scene) {
 }
 
 void MainMenu::SelectCharacter(int index) {
-    engine::Prefs::SetInt("Character", index);
+    engine::Prefs::SetInt(PrefKeys::Character, index);
 }
 
 void MainMenu::Sound(float value) {

@@ -8,23 +8,20 @@
 #include "engine/core/Reflect.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/TextField.h"
-
-namespace {
-constexpr const char* kCash = "Cash";
-}
+#include "game/frontend/PrefKeys.h"
 
 void SaveManager::Awake() {
     RegisterInstance(this);
     UpdateCashText();
 }
 
-int SaveManager::Cash() const { return engine::Prefs::GetInt(kCash); }
+int SaveManager::Cash() const { return engine::Prefs::GetInt(PrefKeys::Cash); }
 
 // The sum saturates at the 32-bit range instead of wrapping into a nonsense balance.
 void SaveManager::SetCash(int value) {
     const int64_t sum = static_cast<int64_t>(Cash()) + value;
     const int64_t clamped = std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    engine::Prefs::SetInt(kCash, static_cast<int>(clamped));
+    engine::Prefs::SetInt(PrefKeys::Cash, static_cast<int>(clamped));
     UpdateCashText();
 }
 

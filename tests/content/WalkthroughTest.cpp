@@ -66,16 +66,18 @@ struct WalkthroughTest : ::testing::Test {
     Lume::Walkthrough walk;
 };
 
-// Any walkthrough, including one added without a test of its own, runs every step from a first start.
+// Any walkthrough, including one added without a test of its own, runs every step from a first start in
+// its scene.
 TEST(Walkthroughs, EveryWalkthroughRunsToItsEnd) {
-    const std::vector<std::string> files = Lume::ListWalkthroughs(std::string(FW_SOURCE_DIR) + "/content");
+    const std::vector<Lume::WalkthroughFile> files =
+        Lume::ListWalkthroughs(std::string(FW_SOURCE_DIR) + "/content");
     EXPECT_FALSE(files.empty());
-    for (const std::string& file : files) {
-        SCOPED_TRACE(file);
+    for (const Lume::WalkthroughFile& file : files) {
+        SCOPED_TRACE(file.path);
         test::TestWorld world;
         engine::RegisterUiInputActions(world.World());
         Lume::Walkthrough walk(world.World());
-        for (const std::string& p : walk.Begin(file)) ADD_FAILURE() << p;
+        for (const std::string& p : walk.Begin(file.path, file.scene)) ADD_FAILURE() << p;
         EXPECT_TRUE(walk.RunToEnd(300, 1));
         for (const std::string& p : walk.Problems()) ADD_FAILURE() << p;
         for (const engine::LogLine& line : world.Log().lines)

@@ -45,7 +45,7 @@ struct YardTest : ::testing::Test {
         const auto problems = world.World().Service<engine::SceneManager>().LoadNow("TestYard");
         for (const std::string& p : problems) ADD_FAILURE() << p;
         const auto scriptProblems =
-            engine::InputScript::Get().Load(kContent + "/walkthroughs/" + walkthrough + ".yaml");
+            engine::InputScript::Get().Load(kContent + "/walkthroughs/TestYard/" + walkthrough + ".yaml");
         for (const std::string& p : scriptProblems) ADD_FAILURE() << p;
         player = GameObject::Find("Player");
         ASSERT_NE(player, nullptr);

@@ -267,4 +267,27 @@ TEST_F(LifecycleTest, PhysicsStepCallbacksRunBeforeStartOfTheSameFrame) {
         << "no physics step in the first frame at 60 fps; a started component steps from the next";
 }
 
+// What OnDestroy does to its own behaviour or object cannot bring either back to life.
+TEST_F(LifecycleTest, ADestroyedBehaviourIsNeverEnabledAgain) {
+    Probe* a = MakeProbe("A");
+    world.Frame();
+    a->on["OnDestroy"] = [](Probe& self) {
+        self.SetEnabled(false);
+        self.SetEnabled(true);
+        self.gameObject()->SetActive(false);
+        self.gameObject()->SetActive(true);
+    };
+    test::Events().clear();
+    engine::Object::Destroy(a->gameObject());
+    world.Frame();
+    EXPECT_EQ(Without("FixedUpdate"), (Calls{"A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+}
+
+// The dispatcher's own invariants stop a debug build with their message.
+TEST_F(LifecycleTest, AFrameRunFromAStartCallStopsADebugBuild) {
+    Probe* a = MakeProbe("A");
+    a->on["Start"] = [this](Probe&) { world.Frame(); };
+    EXPECT_DEBUG_DEATH(world.Frame(), "not entered again from a Start call");
+}
+
 }  // namespace

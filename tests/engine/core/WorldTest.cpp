@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
@@ -100,3 +106,56 @@ TEST_F(WorldTest, ServicesAreMadeOnceAndEndInReverseOrder) {
 }
 
 }  // namespace
+
+// The frame-order comment in World.cpp lists every row of kFrameWork as "name (order)" within the
+// numbered step of its phase, and lists nothing the table lacks.
+TEST(FrameWorkTable, TheFrameOrderCommentListsEveryRow) {
+    std::ifstream file(FW_SOURCE_DIR "/engine/core/World.cpp");
+    const std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t end = source.find("void World::Frame(double realDelta)");
+    const size_t begin = source.rfind("// One frame, in this order", end);
+    ASSERT_NE(begin, std::string::npos);
+    // The comment's numbered steps, each as one line of text.
+    std::map<int, std::string> steps;
+    int step = 0;
+    std::istringstream lines(source.substr(begin, end - begin));
+    for (std::string line; std::getline(lines, line);) {
+        std::string text = line.substr(std::min(line.size(), line.find_first_not_of("/ ")));
+        if (text.size() > 1 && std::isdigit(static_cast<unsigned char>(text[0])) && text[1] == '.')
+            step = text[0] - '0';
+        steps[step] += " " + text;
+    }
+    const std::map<engine::FramePhase, int> stepOf = {
+        {FramePhase::Input, 1},           {FramePhase::PhysicsStep, 2}, {FramePhase::Animation, 5},
+        {FramePhase::AfterLateUpdate, 5}, {FramePhase::Render, 6},      {FramePhase::EndOfFrame, 7}};
+    size_t listed = 0;
+    for (const engine::FrameWorkSlot& slot : engine::kFrameWork) {
+        const std::string entry = std::string(slot.name) + " (" + std::to_string(slot.order);
+        EXPECT_NE(steps[stepOf.at(slot.phase)].find(entry), std::string::npos)
+            << "step " << stepOf.at(slot.phase) << " lacks \"" << entry << ")\"";
+    }
+    for (const auto& [number, text] : steps)
+        for (size_t at = text.find(" ("); at != std::string::npos; at = text.find(" (", at + 1))
+            if (std::isdigit(static_cast<unsigned char>(text[at + 2])) || text[at + 2] == '-') ++listed;
+    EXPECT_EQ(listed, std::size(engine::kFrameWork)) << "the comment lists orders the table lacks";
+}
+
+// Input before the physics steps, the steps themselves and the frame's updates all log; at 60 frames a
+// second against steps of 0.02 s the step times fall between frame times, and the log never goes back.
+TEST_F(WorldTest, LogTimesNeverGoBackAndPhysicsStepLinesCarryTheStepsTime) {
+    Probe* probe = MakeProbe("A");
+    probe->on["FixedUpdate"] = [](Probe&) { engine::Log::Info("step"); };
+    probe->on["Update"] = [](Probe&) { engine::Log::Info("update"); };
+    world.AddPhase(FramePhase::Input, 0, [] { engine::Log::Info("input"); });
+    world.RunFrames(30);
+    double last = 0;
+    int steps = 0;
+    for (const engine::LogLine& line : tw.Log().lines) {
+        EXPECT_GE(line.time, last - 1e-9) << line.text;
+        last = line.time;
+        if (line.text != "step") continue;
+        ++steps;
+        EXPECT_NEAR(line.time, 0.02 * steps, 1e-6) << "the step's own time";
+    }
+    EXPECT_EQ(steps, 25);
+}

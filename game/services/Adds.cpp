@@ -4,26 +4,27 @@
 #include "engine/core/Reflect.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/FamilyBuild.h"
 #include "game/services/InHouseObjects.h"
 
 using engine::Prefs;
 
 void Adds::Awake() {
-    if (Prefs::GetInt("adspur") == 0) Prefs::SetInt("banner", SmartBanner ? 1 : TopBanner ? 2 : 0);
-    Prefs::SetInt("Hbanner", 0);
-    Prefs::SetInt("2ads", 0);
-    Prefs::SetInt("refresh", 0);
-    Prefs::SetInt("disapleit", Prefs::GetInt("banner") != 0 ? 1 : 0);
+    if (Prefs::GetInt(PrefKeys::adspur) == 0) Prefs::SetInt(PrefKeys::banner, SmartBanner ? 1 : TopBanner ? 2 : 0);
+    Prefs::SetInt(PrefKeys::Hbanner, 0);
+    Prefs::SetInt(PrefKeys::TwoAds, 0);
+    Prefs::SetInt(PrefKeys::refresh, 0);
+    Prefs::SetInt(PrefKeys::disapleit, Prefs::GetInt(PrefKeys::banner) != 0 ? 1 : 0);
     // The family build is a family build whatever the scene says: the in-house ads remove themselves.
-    Prefs::SetInt("IsFamily", IsFamily || game::kFamilyBuild ? 1 : 0);
+    Prefs::SetInt(PrefKeys::IsFamily, IsFamily || game::kFamilyBuild ? 1 : 0);
     if (IsAmazon) {
-        Prefs::SetInt("AmazonAds", 1);
-        Prefs::SetInt("IsFamily", 0);
+        Prefs::SetInt(PrefKeys::AmazonAds, 1);
+        Prefs::SetInt(PrefKeys::IsFamily, 0);
     } else {
-        Prefs::SetInt("AmazonAds", 0);
+        Prefs::SetInt(PrefKeys::AmazonAds, 0);
     }
-    Prefs::SetInt("Show_Ads", 1);
+    Prefs::SetInt(PrefKeys::Show_Ads, 1);
 }
 
 void Adds::Start() {

@@ -7,6 +7,7 @@
 #include "engine/platform/AdPlugin.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/AddIds.h"
 #include "game/services/FamilyBuild.h"
 #include "game/services/GoogleAnalytics.h"
@@ -38,14 +39,15 @@ void ShowWithFallbacks(AdKind wanted, AdKind other, const char* failedHit) {
 
 void AddsCalling::Show_Ads() {
     if constexpr (kFamilyBuild) return;
-    if (Prefs::GetInt("adspur") != 0 || Prefs::GetInt("AmazonAds") != 0 || Prefs::GetInt("Show_Ads") != 1)
+    if (Prefs::GetInt(PrefKeys::adspur) != 0 || Prefs::GetInt(PrefKeys::AmazonAds) != 0 ||
+        Prefs::GetInt(PrefKeys::Show_Ads) != 1)
         return;
     ShowWithFallbacks(AdKind::Interstitial, AdKind::RewardedVideo, "Ads_Failed");
 }
 
 void AddsCalling::Show_Rewarded_Ads() {
     if constexpr (kFamilyBuild) return;
-    if (Prefs::GetInt("AmazonAds") != 0) return;
+    if (Prefs::GetInt(PrefKeys::AmazonAds) != 0) return;
     ShowWithFallbacks(AdKind::RewardedVideo, AdKind::Interstitial, "Rewarded_Failed");
 }
 
@@ -57,27 +59,27 @@ void AddsCalling::Show_Rating() {
 
 void AddsCalling::Top_Banner() {
     if constexpr (kFamilyBuild) return;
-    if (Prefs::GetInt("adspur") != 0 || Prefs::GetInt("banner") == 0) return;
+    if (Prefs::GetInt(PrefKeys::adspur) != 0 || Prefs::GetInt(PrefKeys::banner) == 0) return;
     game::SetChildActive("Ban(Clone)", 0, true);
 }
 
 void AddsCalling::Pannels_Banner() {
     if constexpr (kFamilyBuild) return;
-    if (Prefs::GetInt("POP") != 1 || Prefs::GetInt("adspur") != 0) return;
+    if (Prefs::GetInt(PrefKeys::POP) != 1 || Prefs::GetInt(PrefKeys::adspur) != 0) return;
     engine::AdPlugin::Instance().ShowBannerRelative("", 290, 240, engine::AdPosition::MiddleLeft, 0,
                                                     "defaultBanner");
 }
 
 void AddsCalling::Remove_Banner() {
     if constexpr (kFamilyBuild) return;
-    Prefs::SetInt("banner", 0);
-    if (Prefs::GetInt("AmazonAds") == 1) engine::AdPlugin::Instance().RemoveBanner("defaultBanner");
+    Prefs::SetInt(PrefKeys::banner, 0);
+    if (Prefs::GetInt(PrefKeys::AmazonAds) == 1) engine::AdPlugin::Instance().RemoveBanner("defaultBanner");
     game::SetChildActive("Ban(Clone)", 0, false);
 }
 
 void AddsCalling::More_Games() {
     if constexpr (kFamilyBuild) return;
-    if (Prefs::GetInt("AmazonAds") != 0) {
+    if (Prefs::GetInt(PrefKeys::AmazonAds) != 0) {
         Show_Rating();
         return;
     }

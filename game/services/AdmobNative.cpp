@@ -5,6 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/platform/AdPlugin.h"
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/FamilyBuild.h"
 #include "game/services/InHouseObjects.h"
 
@@ -22,8 +23,8 @@ void AdmobNative::Start() {
                    });
     ad->AddHandler(AdEventSource::Banner, this, [this](const std::string& name, const std::string& message) {
         engine::Log::Info("handler onAdmobBannerEvent---" + name + "   " + message);
-        if (name == AdPlugin::kAdFailedToLoad && Prefs::GetInt("banner") != 0 &&
-            Prefs::GetInt("adspur") == 0 && Prefs::GetInt("AmazonAds") == 1) {
+        if (name == AdPlugin::kAdFailedToLoad && Prefs::GetInt(PrefKeys::banner) != 0 &&
+            Prefs::GetInt(PrefKeys::adspur) == 0 && Prefs::GetInt(PrefKeys::AmazonAds) == 1) {
             ad->RemoveBanner("defaultBanner");
             game::SetChildActive("Ban(Clone)", 0, true);
         }

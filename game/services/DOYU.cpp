@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UILayer.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/DeviceTypeChecker.h"
 #include "game/services/InHouseObjects.h"
 #include "game/services/MoreAppsHandler.h"
@@ -34,7 +35,7 @@ bool DOYU::IsBanner() const {
 
 // An object removed here is gone at the end of the frame; nothing more is done for it.
 void DOYU::Start() {
-    if (Prefs::GetInt("IsFamily") == 1) {
+    if (Prefs::GetInt(PrefKeys::IsFamily) == 1) {
         engine::Object::Destroy(gameObject());
         return;
     }
@@ -50,16 +51,17 @@ void DOYU::Start() {
     if (engine::UILayer* canvas = game::LayerOf("Canvas"); canvas && active && active->BuildIndex() == 0)
         canvas->sortingOrder = kFirstSceneSortingOrder;
     if (IsBanner()) {
-        if (Prefs::GetInt("POP") == 1 && Prefs::GetInt("banner") != 0 && Prefs::GetInt("adspur") == 0)
+        if (Prefs::GetInt(PrefKeys::POP) == 1 && Prefs::GetInt(PrefKeys::banner) != 0 &&
+            Prefs::GetInt(PrefKeys::adspur) == 0)
             Invoke("Timer3", kFirstRefresh);
-        Prefs::SetInt("update", 0);
+        Prefs::SetInt(PrefKeys::update, 0);
     }
 }
 
 void DOYU::Update() {
-    if (gameObject()->IsDestroyPending() || Prefs::GetInt("update") != 0) return;
+    if (gameObject()->IsDestroyPending() || Prefs::GetInt(PrefKeys::update) != 0) return;
     engine::GameObject* banner = game::Named("Ban(Clone)");
-    if (Prefs::GetInt("banner") != 2) {
+    if (Prefs::GetInt(PrefKeys::banner) != 2) {
         if (engine::GameObject* second = game::ChildAt(banner, {1})) engine::Object::Destroy(second);
         if (engine::GameObject* strip = game::ChildAt(banner, {0}))
             strip->transform()->SetLocalScale(
@@ -67,7 +69,7 @@ void DOYU::Update() {
     } else if (engine::GameObject* strip = game::ChildAt(banner, {0})) {
         engine::Object::Destroy(strip);
     }
-    Prefs::SetInt("update", 1);
+    Prefs::SetInt(PrefKeys::update, 1);
 }
 
 void DOYU::Timer3() {
@@ -77,7 +79,7 @@ void DOYU::Timer3() {
 
 void DOYU::Timer() {
     Invoke("Timer2", kBlinkSeconds);
-    if (game::Named("Ban(Clone)") && Prefs::GetInt("banner") != 0) ShowItemImage(false);
+    if (game::Named("Ban(Clone)") && Prefs::GetInt(PrefKeys::banner) != 0) ShowItemImage(false);
 }
 
 void DOYU::Timer2() {

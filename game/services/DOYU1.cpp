@@ -3,10 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/InHouseObjects.h"
 
 void DOYU1::Start() {
-    if (engine::Prefs::GetInt("IsFamily") == 1) {
+    if (engine::Prefs::GetInt(PrefKeys::IsFamily) == 1) {
         engine::Object::Destroy(gameObject());
         return;
     }

@@ -1,6 +1,7 @@
 #include "game/services/GoogleAnalytics.h"
 
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/AddIds.h"
 
 GoogleAnalytics& GoogleAnalytics::Shared() {
@@ -16,7 +17,7 @@ void GoogleAnalytics::Start() {
     const AddIds& ids = AddIds::Get();
     bundleID = ids.Package;
     appName = ids.AppName;
-    const bool alternative = engine::Prefs::GetInt("AmazonAds") == 1;
+    const bool alternative = engine::Prefs::GetInt(PrefKeys::AmazonAds) == 1;
     propertyID = alternative ? ids.AmazonPropertyID : ids.propertyID;
     appVersion = std::to_string(alternative ? ids.ABundle : ids.Bundle);
     TakeDevice();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/InHouseObjects.h"
 #include "game/services/MainMenuIH.h"
 
@@ -11,13 +12,13 @@ using engine::Prefs;
 namespace {
 
 bool BannerShown() {
-    return Prefs::GetInt("banner") != 0 && Prefs::GetInt("adspur") == 0;
+    return Prefs::GetInt(PrefKeys::banner) != 0 && Prefs::GetInt(PrefKeys::adspur) == 0;
 }
 
 void RebuildBanner() {
     game::CreateInHouseAd("Ban");
     MainMenuIH::banners();
-    Prefs::SetInt("Hbanner", 0);
+    Prefs::SetInt(PrefKeys::Hbanner, 0);
 }
 
 }  // namespace
@@ -25,14 +26,14 @@ void RebuildBanner() {
 void HideBanner1::OnEnable() {
     if (!BannerShown()) return;
     if (engine::GameObject* banner = game::Named("Ban(Clone)")) engine::Object::Destroy(banner);
-    Prefs::SetInt("Hbanner", 1);
-    Prefs::SetInt("Hbannerr", 0);
+    Prefs::SetInt(PrefKeys::Hbanner, 1);
+    Prefs::SetInt(PrefKeys::Hbannerr, 0);
 }
 
 void HideBanner1::Update() {
-    if (!BannerShown() || gameObject()->Name() != "1" || Prefs::GetInt("Hbannerr") != 0) return;
+    if (!BannerShown() || gameObject()->Name() != "1" || Prefs::GetInt(PrefKeys::Hbannerr) != 0) return;
     RebuildBanner();
-    Prefs::SetInt("Hbannerr", 1);
+    Prefs::SetInt(PrefKeys::Hbannerr, 1);
 }
 
 void HideBanner1::OnDisable() {

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/ScrollView.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/InHouseObjects.h"
 #include "game/services/MainMenuIH.h"
 #include "game/services/ScrollViewAdd.h"
@@ -39,11 +40,11 @@ engine::Routine LevelsAdsHandler::ReturnWhenLoaded() {
 }
 
 void LevelsAdsHandler::Update() {
-    if (Prefs::GetInt("Hbanner") == 1 && Prefs::GetInt("banner") != 0) {
+    if (Prefs::GetInt(PrefKeys::Hbanner) == 1 && Prefs::GetInt(PrefKeys::banner) != 0) {
         game::SetChildActive("Ban(Clone)", 0, true);
-    } else if (Prefs::GetInt("Hbanner") == 0) {
+    } else if (Prefs::GetInt(PrefKeys::Hbanner) == 0) {
         MainMenuIH::banners();
-        Prefs::SetInt("Hbanner", 1);
+        Prefs::SetInt(PrefKeys::Hbanner, 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UILayer.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/AddsCalling.h"
 #include "game/services/InHouseObjects.h"
 
@@ -27,14 +28,14 @@ bool InFirstScene() {
 void MainMenuIH::Start() {
     if (auto* layer = engine::FindObjectOfType<engine::UILayer>(); layer && InFirstScene())
         layer->sortingOrder = kFirstSceneSortingOrder;
-    if (Prefs::GetInt("IsFamily") == 0) {
+    if (Prefs::GetInt(PrefKeys::IsFamily) == 0) {
         game::CreateInHouseAd("Inhouse_Ads");
         game::CreateInHouseAd("Big");
         ShowMenuElements(true);
     }
     game::CreateInHouseAd("Admob");
     game::CreateInHouseAd("Ban");
-    if (Prefs::GetInt("AmazonAds") == 1) game::CreateInHouseAd("AdC");
+    if (Prefs::GetInt(PrefKeys::AmazonAds) == 1) game::CreateInHouseAd("AdC");
 }
 
 void MainMenuIH::OnDisable() {
@@ -43,15 +44,15 @@ void MainMenuIH::OnDisable() {
 }
 
 void MainMenuIH::banners() {
-    if (Prefs::GetInt("adspur") != 0) return;
+    if (Prefs::GetInt(PrefKeys::adspur) != 0) return;
     AddsCalling::Top_Banner();
-    Prefs::SetInt("Hbanner", 0);
+    Prefs::SetInt(PrefKeys::Hbanner, 0);
 }
 
 void MainMenuIH::banners2() {
-    Prefs::SetInt("POP", 1);
-    Prefs::SetInt("Hbanner", 0);
-    if (Prefs::GetInt("IsFamily") != 0) return;
+    Prefs::SetInt(PrefKeys::POP, 1);
+    Prefs::SetInt(PrefKeys::Hbanner, 0);
+    if (Prefs::GetInt(PrefKeys::IsFamily) != 0) return;
     ShowMenuElements(false);
     if (engine::GameObject* panel = game::FullScreenAdPanel()) panel->SetActive(true);
 }

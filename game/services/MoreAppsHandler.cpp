@@ -19,6 +19,7 @@
 #include "engine/platform/InstalledApps.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/AppListView.h"
 #include "game/services/BundleIdList.h"
 #include "game/services/FamilyBuild.h"
@@ -114,7 +115,7 @@ std::optional<MoreAppsDescriptor> ParseDescriptor(std::string_view json, std::st
 // A click or an impression, through the sender of this build's store.
 void StoreHit(const std::string& text) {
     try {
-        if (engine::Prefs::GetInt("AmazonAds") == 1)
+        if (engine::Prefs::GetInt(PrefKeys::AmazonAds) == 1)
             GoogleAnalytics_Amazon::Shared().LogScreen(text);
         else
             GoogleAnalytics_Android::Shared().LogScreen(text);

@@ -6,6 +6,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UILayer.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/AddsCalling.h"
 #include "game/services/FamilyBuild.h"
 #include "game/services/InHouseObjects.h"
@@ -19,7 +20,9 @@ constexpr int kNextSceneIndex = 2;
 }  // namespace
 
 void NativeAdsController::ShowBannerElement(bool show) {
-    if (Prefs::GetInt("POP") != 1 || Prefs::GetInt("banner") != 0 || Prefs::GetInt("adspur") != 0) return;
+    if (Prefs::GetInt(PrefKeys::POP) != 1 || Prefs::GetInt(PrefKeys::banner) != 0 ||
+        Prefs::GetInt(PrefKeys::adspur) != 0)
+        return;
     engine::UILayer* layer = game::LayerOf("Ban(Clone)");
     if (!layer) return;
     layer->sortingOrder = show ? kFront : kBehind;
@@ -27,14 +30,14 @@ void NativeAdsController::ShowBannerElement(bool show) {
 }
 
 void NativeAdsController::ShowInHouseElements(bool show) {
-    if (Prefs::GetInt("IsFamily") != 0) {
+    if (Prefs::GetInt(PrefKeys::IsFamily) != 0) {
         if (show)
             AddsCalling::Pannels_Banner();
         else
             engine::AdPlugin::Instance().RemoveBanner("defaultBanner");
         return;
     }
-    if (Prefs::GetInt("banner") == 0) {
+    if (Prefs::GetInt(PrefKeys::banner) == 0) {
         game::SetChildActive("2", 0, show);
         game::SetChildActive("2", 1, show);
     } else {

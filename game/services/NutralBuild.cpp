@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/InHouseObjects.h"
 
 void NutralBuild::Start() {
@@ -10,7 +11,7 @@ void NutralBuild::Start() {
 }
 
 void NutralBuild::OnDisable() {
-    engine::Prefs::SetInt("IsFamily", 1);
+    engine::Prefs::SetInt(PrefKeys::IsFamily, 1);
     for (const char* name : {"Big(Clone)", "Ban(Clone)", "Inhouse_Ads(Clone)"})
         if (engine::GameObject* ad = game::Named(name)) engine::Object::Destroy(ad);
 }

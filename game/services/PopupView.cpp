@@ -7,6 +7,7 @@
 #include "engine/platform/NativePopups.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Reachability.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/AddIds.h"
 #include "game/services/FamilyBuild.h"
 #include "game/services/GoogleAnalytics.h"
@@ -40,7 +41,7 @@ void LogRateUsAnswer(PopupState state) {
             break;
     }
     // A player who rated or said no is not asked again.
-    if (state == PopupState::RATED || state == PopupState::DECLINED) engine::Prefs::SetInt("MGRU", 1);
+    if (state == PopupState::RATED || state == PopupState::DECLINED) engine::Prefs::SetInt(PrefKeys::MGRU, 1);
 }
 
 void LogDialogAnswer(PopupState state) {
@@ -71,7 +72,7 @@ void PopupView::Start() {
 }
 
 void PopupView::ShowRNow() {
-    if (engine::Prefs::GetInt("POP") == 1 && engine::Prefs::GetInt("MGRU") == 0) OnRatePopUp();
+    if (engine::Prefs::GetInt(PrefKeys::POP) == 1 && engine::Prefs::GetInt(PrefKeys::MGRU) == 0) OnRatePopUp();
 }
 
 void PopupView::OnRatePopUp() {

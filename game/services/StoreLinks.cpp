@@ -2,11 +2,12 @@
 
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
+#include "game/frontend/PrefKeys.h"
 
 namespace game {
 
 std::string StorePage(std::string_view bundleId) {
-    if (engine::Prefs::GetInt("AmazonAds") == 1)
+    if (engine::Prefs::GetInt(PrefKeys::AmazonAds) == 1)
         return engine::Settings::String("services.alternativeStoreLinkPrefix") + std::string(bundleId);
     return engine::Settings::String("services.storeWebAddress") +
            "/store/apps/details?id=" + std::string(bundleId);

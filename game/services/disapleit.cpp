@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UILayer.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/InHouseObjects.h"
 
 namespace {
@@ -17,10 +18,10 @@ void SetBannerOrder(int order) {
 }  // namespace
 
 void disapleit::Start() {
-    if (engine::Prefs::GetInt("disapleit") != 0) return;
+    if (engine::Prefs::GetInt(PrefKeys::disapleit) != 0) return;
     SetBannerOrder(kBehind);
     Invoke("disable", 1);
-    engine::Prefs::SetInt("disapleit", 1);
+    engine::Prefs::SetInt(PrefKeys::disapleit, 1);
 }
 
 void disapleit::disable() {

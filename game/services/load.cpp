@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/services/InHouseObjects.h"
 
 namespace {
@@ -34,7 +35,7 @@ void load::NOW() {
         engine::Object::Destroy(gameObject());
         return;
     }
-    if (engine::Prefs::GetInt("Hbanner") == 1 && engine::Prefs::GetInt("banner") != 0) {
+    if (engine::Prefs::GetInt(PrefKeys::Hbanner) == 1 && engine::Prefs::GetInt(PrefKeys::banner) != 0) {
         if (engine::GameObject* old = game::Named("Ban(Clone)")) engine::Object::Destroy(old);
         if (engine::GameObject* strip = game::ChildAt(game::CreateInHouseAd("Ban"), {0}))
             strip->SetActive(true);

@@ -18,15 +18,16 @@ namespace {
 
 TEST(FamilyBuild, NoWalkthroughSendsARequestOrOpensAnAddress) {
     test::LocalServer server;
-    const std::vector<std::string> files = Lume::ListWalkthroughs(std::string(FW_SOURCE_DIR) + "/content");
+    const std::vector<Lume::WalkthroughFile> files =
+        Lume::ListWalkthroughs(std::string(FW_SOURCE_DIR) + "/content");
     ASSERT_FALSE(files.empty());
-    for (const std::string& file : files) {
-        SCOPED_TRACE(file);
+    for (const Lume::WalkthroughFile& file : files) {
+        SCOPED_TRACE(file.path);
         test::TestWorld world;
         engine::RegisterUiInputActions(world.World());
         test::PointEveryServiceAt(server);
         Lume::Walkthrough walk(world.World());
-        for (const std::string& p : walk.Begin(file)) ADD_FAILURE() << p;
+        for (const std::string& p : walk.Begin(file.path, file.scene)) ADD_FAILURE() << p;
         EXPECT_TRUE(walk.RunToEnd(300, 3));
         for (const std::string& p : walk.Problems()) ADD_FAILURE() << p;
         const auto& record = world.World().Service<engine::RunRecord>();

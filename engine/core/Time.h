@@ -33,9 +33,9 @@ public:
     static float UnscaledDeltaTime();
     /// Game seconds since the world began (in physics-step callbacks: the time of that step).
     static double GameTime();
-    /// The game time that the log and the run record stamp events with: the time the simulation has
-    /// reached. Before this frame's physics steps (input, UI events) the frame's start, inside a step that
-    /// step's time, after them the frame's time; so stamps never go backwards.
+    /// The game time the log stamps its lines with: the time the simulation has reached. Before this
+    /// frame's physics steps (input, UI events) the frame's start, inside a step that step's time, after
+    /// them the frame's time; so the log's times never go backwards.
     static double EventTime();
     static double RealTimeSinceStartup();
     static float FixedDeltaTime();

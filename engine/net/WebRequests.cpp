@@ -85,7 +85,7 @@ void WebRequests::Start(const std::shared_ptr<WebRequest::State>& state) {
     t.maxBytes = options_.maxBytes;
     auto& requests = world_.Service<RunRecord>().requests;
     t.record = requests.size();
-    requests.push_back({Time::EventTime(), "GET", state->url, 0});
+    requests.push_back({Time::GameTime(), "GET", state->url, 0});
     active_.push_back(std::move(transfer));
 
     if (!IsWebAddress(state->url)) {

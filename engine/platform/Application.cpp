@@ -53,7 +53,7 @@ bool Application::OpenURL(std::string_view url) {
         return false;
     }
     Application& app = Get();
-    World::Current().Service<RunRecord>().opened.push_back({Time::EventTime(), std::string(url)});
+    World::Current().Service<RunRecord>().opened.push_back({Time::GameTime(), std::string(url)});
     Log::Infof("Opening {}", url);
     if (!app.interactive_) return true;
 

@@ -101,11 +101,11 @@ class RandomPlayer {
 // The error texts the walkthroughs write: what a player meets in normal play.
 std::set<std::string> WalkthroughErrors() {
     std::set<std::string> errors;
-    for (const std::string& script : Lume::ListWalkthroughs(FW_SOURCE_DIR "/content")) {
+    for (const Lume::WalkthroughFile& script : Lume::ListWalkthroughs(FW_SOURCE_DIR "/content")) {
         test::TestWorld world;
         engine::RegisterUiInputActions(world.World());
         Lume::Walkthrough walk(world.World());
-        if (walk.Begin(script).empty()) walk.RunToEnd(300, 8);
+        if (walk.Begin(script.path, script.scene).empty()) walk.RunToEnd(300, 8);
         for (const engine::LogLine& line : world.Log().lines)
             if (line.level == engine::LogLevel::Error) errors.insert(line.text);
     }

@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Text.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/math/Scalar.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneDescription.h"
 #include "engine/scene/Yaml.h"
@@ -95,6 +101,40 @@ InputScript::InputScript(World& world) : world_(world), log_(std::make_shared<Ca
             return done;
         };
     });
+    // Steers an object (a car) for a point on the ground: each frame the Horizontal axis turns it toward
+    // the point in proportion to how far off its heading is, full lock from kFullLockDegrees; done, with
+    // the axis back at 0, within `within` metres of the point. The throttle is a separate axis step.
+    AddAction("steer", [](const InputStep& step, std::string& error) -> Driver {
+        constexpr float kFullLockDegrees = 25;
+        const Value* object = step.args.IsMap() ? step.args.Find("object") : nullptr;
+        const Value* to = step.args.IsMap() ? step.args.Find("to") : nullptr;
+        const Value* within = step.args.IsMap() ? step.args.Find("within") : nullptr;
+        Vector2 point;
+        double radius = 2;
+        ReadContext ctx;
+        if (!object || !object->IsScalarLike()) error = "steer needs {object: Path, to: [x, z]}";
+        else if (!to || !FieldCodec<Vector2>::Read(point, *to, ctx)) error = "steer to: must be [x, z]";
+        else if (within && (!ReadFloat(radius, *within, ctx) || radius <= 0)) error = "steer within: must be a positive number";
+        GameObject* found = error.empty() ? GameObject::Find(object->Text()) : nullptr;
+        if (error.empty() && !found) error = fmt::format("no active object \"{}\"", object->Text());
+        if (!error.empty()) return nullptr;
+        Ref<GameObject> target(found);
+        return [target, point, radius]() {
+            GameObject* go = target.Get();
+            if (!go) return true;
+            const Vector3 at = go->transform()->Position();
+            const Vector3 forward = go->transform()->Forward();
+            const float dx = point.x - at.x, dz = point.y - at.z;
+            if (dx * dx + dz * dz <= radius * radius) {
+                Input::Get().SetAxis("Horizontal", 0);
+                return true;
+            }
+            float off = (std::atan2(dx, dz) - std::atan2(forward.x, forward.z)) * kRad2Deg;
+            off = std::remainder(off, 360.0f);
+            Input::Get().SetAxis("Horizontal", std::clamp(off / kFullLockDegrees, -1.0f, 1.0f));
+            return false;
+        };
+    });
 }
 
 InputScript::~InputScript() {
@@ -129,6 +169,8 @@ std::vector<std::string> InputScript::LoadValue(const Value& root, const std::st
         for (const auto& [key, value] : item.Entries()) {
             if (key == "at") {
                 ReadFloat(step.at, value, ctx);
+            } else if (key == "after") {
+                ReadFloat(step.after, value, ctx);
             } else if (key == "when") {
                 const Value* log = value.IsMap() ? value.Find("log") : nullptr;
                 if (!log || !log->IsScalarLike())
@@ -142,7 +184,7 @@ std::vector<std::string> InputScript::LoadValue(const Value& root, const std::st
             } else {
                 std::string known;
                 for (const auto& [name, a] : actions_) AppendJoined(known, ", ", name);
-                ctx.Error(value, fmt::format("unknown step \"{}\" (known: at, when, {})", key, known));
+                ctx.Error(value, fmt::format("unknown step \"{}\" (known: at, after, when, {})", key, known));
             }
         }
         if (step.action.empty() && ctx.problems.size() == problemsBefore)
@@ -154,7 +196,7 @@ std::vector<std::string> InputScript::LoadValue(const Value& root, const std::st
     if (errors.empty()) {
         steps_ = std::move(steps);
         next_ = 0;
-        startTime_ = world_.GetClock().gameTime;
+        startTime_ = lastStepTime_ = world_.GetClock().gameTime;
         logMark_ = log_->lines.size();
     }
     return errors;
@@ -163,6 +205,7 @@ std::vector<std::string> InputScript::LoadValue(const Value& root, const std::st
 std::string InputScript::Describe(const InputStep& step) const {
     std::string waits;
     if (step.at >= 0) waits += fmt::format(" at {}s", step.at);
+    if (step.after >= 0) waits += fmt::format(" {}s after the step before", step.after);
     if (!step.whenLog.empty()) waits += fmt::format(" when the log shows \"{}\"", step.whenLog);
     return fmt::format("input step {} ({}:{}, {}{})", &step - steps_.data() + 1, file_, step.line,
                        step.action, waits);
@@ -180,7 +223,9 @@ void InputScript::Tick() {
     }
     while (next_ < steps_.size()) {
         const InputStep& step = steps_[next_];
-        if (step.at >= 0 && world_.GetClock().gameTime - startTime_ + 1e-9 < step.at) return;
+        const double now = world_.GetClock().gameTime;
+        if (step.at >= 0 && now - startTime_ + 1e-9 < step.at) return;
+        if (step.after >= 0 && now - lastStepTime_ + 1e-9 < step.after) return;
         if (!step.whenLog.empty()) {
             bool seen = false;
             for (size_t i = logMark_; i < log_->lines.size() && !seen; ++i)
@@ -188,6 +233,7 @@ void InputScript::Tick() {
             if (!seen) return;
         }
         ++next_;
+        lastStepTime_ = now;
         std::string error;
         Driver driver = actions_[step.action](step, error);
         if (!error.empty()) {
@@ -205,6 +251,7 @@ void InputScript::Tick() {
 
 std::vector<std::string> InputScript::Problems() const {
     std::vector<std::string> problems = failures_;
+    if (driver_) problems.push_back(fmt::format("{} did not finish", Describe(steps_[next_ - 1])));
     for (size_t i = next_; i < steps_.size(); ++i)
         problems.push_back(fmt::format("{} never happened", Describe(steps_[i])));
     return problems;

@@ -1,6 +1,7 @@
-// Scripted input for headless runs: steps that fire at a game time and/or once a log line appears, each
-// driving keys, touch-rig axes and buttons, touches, the random source's seed, preference keys, or
-// (through actions other modules add) UI clicks and drags. Steps run in order, each after the previous one has finished.
+// Scripted input for headless runs: steps that fire at a game time, some time after the previous step,
+// and/or once a log line appears, each driving keys, touch-rig axes and buttons, touches, the random
+// source's seed, preference keys, steering an object (a car) for a point, or (through actions other
+// modules add) UI clicks and drags. Steps run in order, each after the previous one has finished.
 #pragma once
 
 #include <functional>
@@ -17,8 +18,9 @@ namespace engine {
 struct InputStep {
     int line = 0;
     double at = -1;       ///< game seconds since the script started; -1 when not timed
+    double after = -1;    ///< game seconds since the previous step ran; -1 when not timed
     std::string whenLog;  ///< waits for a log line containing this text; empty when none
-    std::string action;   ///< "axis", "button", "key", "touch", "seed", "pref", or an added action
+    std::string action;   ///< "axis", "button", "key", "touch", "seed", "pref", "steer", or an added action
     Value args;
 };
 
@@ -54,6 +56,7 @@ private:
     size_t next_ = 0;
     Driver driver_;
     double startTime_ = 0;
+    double lastStepTime_ = 0;  ///< game time at which the previous step ran (or the script started)
     size_t logMark_ = 0;
     std::shared_ptr<CaptureLogSink> log_;
     std::vector<std::string> failures_;

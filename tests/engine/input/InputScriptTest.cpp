@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Prefs.h"
@@ -74,6 +75,14 @@ TEST_F(InputScriptTest, AxisIsHeldUntilChanged) {
     EXPECT_EQ(frames, (std::vector<std::string>{"2: vertical 1", "3: vertical -0.5", "4: vertical -0.5"}));
 }
 
+// "after" counts from when the step before ran, however long that one waited.
+TEST_F(InputScriptTest, AfterWaitsFromThePreviousStep) {
+    ASSERT_TRUE(Load("- at: 0.05\n  key: {name: Escape}\n- after: 0.05\n  button: {name: Jump}\n").empty());
+    world.RunFrames(8);
+    EXPECT_EQ(frames, (std::vector<std::string>{"3: key down key held", "4: key up", "6: jump down jump held",
+                                                "7: jump up"}));
+}
+
 TEST_F(InputScriptTest, TouchBeginsMovesAndEnds) {
     ASSERT_TRUE(Load("- touch: {from: [100, 200], to: [100, 260], seconds: 0.05}\n").empty());
     world.RunFrames(6);
@@ -90,6 +99,41 @@ TEST_F(InputScriptTest, BackToBackTouchesEachEnd) {
     EXPECT_EQ(frames,
               (std::vector<std::string>{"1: touch 0 at 10,20 moved 0,0", "2: touch 3 at 10,20 moved 0,0",
                                         "3: touch 0 at 30,40 moved 0,0", "4: touch 3 at 30,40 moved 0,0"}));
+}
+
+// A toy car: turns at 90°/s at full Horizontal and rolls 5 m/s along its heading.
+TEST_F(InputScriptTest, SteerTurnsAnObjectOntoAPointAndStopsSteeringThere) {
+    Probe* car = MakeProbe("Car");
+    car->on["Update"] = [](Probe& p) {
+        engine::Transform* t = p.transform();
+        t->SetEulerAngles(t->EulerAngles() + engine::Vector3{0, Input::GetAxis("Horizontal") * 90 * Time::DeltaTime(), 0});
+        t->SetPosition(t->Position() + t->Forward() * (5 * Time::DeltaTime()));
+    };
+    // Behind and to the left of the car: it has to turn round.
+    ASSERT_TRUE(Load("- steer: {object: Car, to: [-6, -4], within: 1}\n- key: {name: Escape}\n").empty());
+    float lock = 0;
+    probe->on["LateUpdate"] = [&lock](Probe&) { lock = std::min(lock, Input::GetAxis("Horizontal")); };
+    for (int i = 0; i < 600 && !world.Service<InputScript>().Finished(); ++i) world.RunFrames(1);
+    const engine::Vector3 at = car->transform()->Position();
+    const bool reached = (at.x + 6) * (at.x + 6) + (at.z + 4) * (at.z + 4) <= 1.2f * 1.2f;
+    EXPECT_TRUE(reached) << at.x << ", " << at.z;
+    EXPECT_EQ(lock, -1) << "a point far off the heading is full lock to the left";
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_TRUE(world.Service<InputScript>().Problems().empty());
+}
+
+TEST_F(InputScriptTest, SteerThatNeverArrivesIsReportedAndAMissingObjectFails) {
+    MakeProbe("Post");  // never moves
+    ASSERT_TRUE(Load("- steer: {object: Nobody, to: [0, 5]}\n- steer: {object: Post}\n"
+                     "- steer: {object: Post, to: [0, 5]}\n")
+                    .empty());
+    world.RunFrames(5);
+    const auto problems = world.Service<InputScript>().Problems();
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_NE(problems[0].find("no active object \"Nobody\""), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("steer to: must be [x, z]"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find(script + ":3"), std::string::npos) << problems[2];
+    EXPECT_NE(problems[2].find("did not finish"), std::string::npos) << problems[2];
 }
 
 TEST_F(InputScriptTest, AtAndWhenCombined) {

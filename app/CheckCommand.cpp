@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/Session.h"
 #include "engine/scene/ContentCheck.h"
+#include "game/ai/AiContentCheck.h"
 #include "game/core/MissionContentCheck.h"
 #include "game/minigames/LearningContentCheck.h"
 
@@ -33,6 +34,8 @@ int Check(const std::string& path, const std::string& contentDir) {
             for (std::string& e : game::CheckMissionContent(session.World())) errors.push_back(std::move(e));
             for (std::string& e : game::CheckLearningContent(session.World())) errors.push_back(std::move(e));
         }
+        if (errors.empty())
+            for (std::string& e : game::CheckAiContent(session.World())) errors.push_back(std::move(e));
         if (errors.empty())
             std::printf("content OK: %d scenes, %d templates, %d assets\n", report.scenes, report.templates,
                         report.assets);

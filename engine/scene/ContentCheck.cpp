@@ -44,7 +44,7 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& from) 
 
 // A scene or template file built dormant, shown to `visit` and thrown away.
 std::vector<std::string> BuildDormant(World& world, const std::string& path, const char* kind,
-                                      const ContentVisitor& visit) {
+                                      const ContentOriginVisitor& visit) {
     world.Service<SceneManager>().Build();  // names the content's layers, as a run does before loading
     SceneBuilder builder(path, world.Service<AssetDatabase>());
     SceneDescription description = world.Service<Resources>().ReadFile(path, kind, builder);
@@ -52,7 +52,7 @@ std::vector<std::string> BuildDormant(World& world, const std::string& path, con
     scratch->SetLoaded(false);
     builder.CreateObjects(description, scratch, nullptr);
     builder.ApplyFields();
-    if (visit) visit(path, builder.Roots());
+    if (visit) visit(path, builder.Roots(), [&](const Component* c) { return builder.Origin(c); });
     world.UnloadScene(scratch);
     return builder.Errors();
 }
@@ -64,6 +64,11 @@ std::vector<std::string> CheckSceneFile(World& world, const std::string& path) {
 }
 
 std::vector<std::string> VisitContent(World& world, const ContentVisitor& visit) {
+    return VisitContent(world, ContentOriginVisitor([&](const std::string& file, const std::vector<GameObject*>& roots,
+                                                        const ComponentOrigin&) { visit(file, roots); }));
+}
+
+std::vector<std::string> VisitContent(World& world, const ContentOriginVisitor& visit) {
     const fs::path content = world.Options().contentDir;
     std::vector<std::string> errors;
     for (const fs::path& file : YamlFiles(content / "scenes"))

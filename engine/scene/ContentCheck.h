@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class World;
 
@@ -28,5 +29,12 @@ using ContentVisitor = std::function<void(const std::string& file, const std::ve
 /// Builds every scene and template of the world's content folder dormant (no lifecycle calls), shows
 /// each file's objects to `visit`, then throws them away; returns the loader's problems.
 std::vector<std::string> VisitContent(World& world, const ContentVisitor& visit);
+/// Where a component of the file being visited was written, as "file:line" (a placed template's
+/// components name the template's file).
+using ComponentOrigin = std::function<std::string(const Component* component)>;
+using ContentOriginVisitor = std::function<void(const std::string& file, const std::vector<GameObject*>& roots,
+                                                const ComponentOrigin& origin)>;
+/// The same, with where each component was written.
+std::vector<std::string> VisitContent(World& world, const ContentOriginVisitor& visit);
 
 }  // namespace engine

@@ -74,6 +74,7 @@ GameObject* SceneBuilder::CreateOne(const Planned& planned) {
         Component* component = object->AddComponent(*c.type);
         if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(c.enabled);
         pending_.push_back({component, &c, object});
+        origins_[component] = {c.scope, c.line};
     }
     return object;
 }
@@ -93,6 +94,11 @@ void SceneBuilder::ApplyFields() {
 // An override's value resolves in the placing file, the rest of the component's in its own.
 void SceneBuilder::BeginField(std::string_view name) {
     if (reading_) EnterScope(reading_->ScopeOf(name));
+}
+
+std::string SceneBuilder::Origin(const Component* component) const {
+    auto it = origins_.find(component);
+    return it == origins_.end() ? std::string() : FileOf(it->second.first) + ":" + std::to_string(it->second.second);
 }
 
 std::vector<std::string> SceneBuilder::Errors() const {

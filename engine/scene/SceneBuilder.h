@@ -39,6 +39,8 @@ public:
     const std::vector<GameObject*>& Roots() const { return roots_; }
     /// Problems formatted as "file:line: message".
     std::vector<std::string> Errors() const;
+    /// Where a component this builder made was written, as "file:line"; empty for any other.
+    std::string Origin(const Component* component) const;
 
     GameObject* ResolveObject(const Value& at, std::string_view path) override;
     void BeginField(std::string_view name) override;
@@ -79,6 +81,7 @@ private:
     const ComponentDescription* reading_ = nullptr;  ///< whose fields ApplyFields is reading
     std::map<std::pair<int, std::string>, Bound> ids_;
     std::vector<PendingFields> pending_;
+    std::map<const Component*, std::pair<int, int>> origins_;  ///< scope and line of each component made
 };
 
 }  // namespace engine

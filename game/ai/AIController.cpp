@@ -56,7 +56,8 @@ void AIController::Register(engine::Registry& r) {
         .Op("OnStateExit", &C::OnStateExit)
         .Op("StopAgent", &C::StopAgent)
         .Op("TargetisPlayer", &C::TargetisPlayer)
-        .Op("Caught", &C::Caught);
+        .Op("Caught", &C::Caught)
+        .Op("TransitionToState", &C::TransitionToState);
 }
 
 void AIController::Start() {

@@ -8,12 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunRecord.h"
 #include "engine/timeline/CutsceneDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiInputActions.h"
+#include "engine/vehicle/Car.h"
+#include "game/ai/AIController.h"
+#include "game/ai/AIState.h"
+#include "game/ai/PathManager.h"
 #include "game/core/DialogueManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/HumanoidBehavior.h"
@@ -229,6 +234,109 @@ TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton)
     EXPECT_FALSE(Shown("HUD/Controls/Action")) << "one press consumes the assignment";
     Until("Level 2 Activity Completed");
     Finish();
+}
+
+TEST_F(WalkthroughTest, TheSchoolRunDrivesFromTheHomeIntoTheBayAtTheSchool) {
+    Begin("school-run");
+    Until("Task: Drive to school!");
+    EXPECT_TRUE(Shown("School Run/School Bay")) << "getting in lights up the bay";
+    EXPECT_FALSE(Shown("School Run/Car Door"));
+    Until("School Run Activity Completed");
+    const engine::Vector3 car = Lume::GameManager::Instance()->Car->transform()->Position();
+    EXPECT_NEAR(car.z, 54, 2) << "stopped at the bay's near edge";
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 4);
+    Finish();
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"started School Run@3", "completed School Run@3"}));
+}
+
+// Unseen: Dad's round takes him away from the worktop, the three cookies go in order, and he ends on his
+// everyday round without ever having noticed.
+TEST_F(WalkthroughTest, TheCookieHeistDoneUnseenCompletesAndDadForgetsTheCookies) {
+    Begin("cookie-heist");
+    Until("Cookie Heist Activity Completed");
+    EXPECT_LT(TimeOf("Yum! Two more cookies"), TimeOf("One more cookie!"));
+    EXPECT_LT(TimeOf("One more cookie!"), TimeOf("Three cookies, and Dad never saw you!"));
+    EXPECT_FALSE(world.Log().Contains("Dad saw you"));
+    auto* dad = GameObject::Find("Cookie Heist/Dad")->GetComponent<Lume::AIController>();
+    ASSERT_NE(dad->CurrentState.Get(), nullptr);
+    EXPECT_EQ(dad->CurrentState->Name(), "grownup_round");
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 7);
+    Finish();
+    const std::vector<std::string> levels = Levels();
+    ASSERT_GE(levels.size(), 2u);
+    EXPECT_EQ(levels[0], "started Cookie Heist@6");
+    EXPECT_EQ(levels[1], "completed Cookie Heist@6");
+}
+
+// Seen: the catch's cut-scene plays once, through Dad's close-up camera, and its end fails the level.
+TEST_F(WalkthroughTest, TheCookieHeistSeenPlaysTheCatchOnceAndFails) {
+    Begin("cookie-heist-caught");
+    Until("Task: Oh no! Dad saw you.");
+    world.World().RunFrames(10);
+    EXPECT_TRUE(Shown("Cookie Heist/Dad/Model/Head/Close")) << "the close-up camera is on";
+    EXPECT_FALSE(Shown("Cookie Heist/Cookies")) << "the cookies are put away";
+    Until("Cookie Heist Activity Failed");
+    EXPECT_NEAR(TimeOf("Cookie Heist Activity Failed") - TimeOf("Task: Oh no! Dad saw you."), 3, 0.1);
+    EXPECT_EQ(world.Log().Count("Task: Oh no! Dad saw you."), 1u);
+    EXPECT_TRUE(Shown("HUD/MissionFailed"));
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 6);
+    Finish();
+    EXPECT_EQ(world.Log().Count("Task: Oh no! Dad saw you."), 1u) << "the retry starts afresh";
+    EXPECT_EQ(Levels(),
+              (std::vector<std::string>{"started Cookie Heist@6", "failed Cookie Heist@6", "started Cookie Heist@6"}));
+}
+
+// Whiskers jumps onto the sofa by its link; the guide's ribbon ends at her; tapping her there finds her.
+TEST_F(WalkthroughTest, FindTheCatJumpsTheLinkAndTheGuideLeadsToHer) {
+    Begin("find-the-cat");
+    Until("Task: Find Whiskers the cat and tap her");
+    ASSERT_NE(PathManager::Instance(), nullptr);
+    const std::vector<engine::Vector3>& ribbon = PathManager::Instance()->corners;
+    ASSERT_GE(ribbon.size(), 2u) << "Show me drew the way";
+    const engine::Vector3 cat = GameObject::Find("Find The Cat/Whiskers")->transform()->Position();
+    EXPECT_LT(engine::Distance(engine::Vector3{ribbon.back().x, 0, ribbon.back().z}, engine::Vector3{cat.x, 0, cat.z}), 1.0f);
+    Until("Task: You found Whiskers! Purr...");
+    EXPECT_LT(TimeOf("Task: Whiskers jumped! Tap her!"), TimeOf("Task: You found Whiskers!"));
+    EXPECT_GT(GameObject::Find("Find The Cat/Whiskers")->transform()->Position().y, 0.4f)
+        << "found up on the sofa's seat";
+    Finish();
+    const std::vector<std::string> levels = Levels();
+    ASSERT_GE(levels.size(), 2u);
+    EXPECT_EQ(levels[1], "completed Find The Cat@7");
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 8);
+}
+
+// Sam walks from the schoolyard through the gate in the fence to the car, on the navigation mesh all the
+// way; then the far side of the roundabout and the home's bay are the guide's targets in turn.
+TEST_F(WalkthroughTest, TheSchoolPickUpWalksSamThroughTheGateToTheCarAndDrivesHome) {
+    Begin("school-pick-up");
+    Until("Task: Here comes Sam!");
+    std::vector<engine::Vector3> walked;
+    ASSERT_TRUE(walk.RunUntil(
+        [&] {
+            if (GameObject* sam = GameObject::Find("School Pick Up/Sam")) walked.push_back(sam->transform()->Position());
+            return world.Log().Contains("Task: Sam is in!");
+        },
+        20));
+    ASSERT_GT(walked.size(), 10u);
+    bool throughGate = false;
+    for (size_t i = 0; i < walked.size(); ++i) {
+        engine::Vector3 on;
+        EXPECT_TRUE(engine::NavSystem::Get().SamplePosition(walked[i], 0.3f, on)) << walked[i].x << ", " << walked[i].z;
+        // The fence runs along x = 7.6 with the gate between z 58.8 and 61.2.
+        if (i > 0 && walked[i - 1].x > 7.6f && walked[i].x <= 7.6f)
+            throughGate = walked[i].z > 58.8f && walked[i].z < 61.2f;
+    }
+    EXPECT_TRUE(throughGate);
+    EXPECT_LT(walked.back().x, 5.5f) << "Sam got in beside the car";
+    EXPECT_TRUE(Shown("School Pick Up/Round The Tree")) << "next, round the roundabout's island";
+    EXPECT_FALSE(Shown("School Pick Up/Home Bay"));
+    Until("Task: Now drive home with Sam");
+    EXPECT_TRUE(Shown("School Pick Up/Home Bay"));
+    Until("School Pick Up Activity Completed");
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 12);
+    Finish();
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"started School Pick Up@11", "completed School Pick Up@11"}));
 }
 
 }  // namespace

@@ -296,7 +296,7 @@ TEST_F(WalkthroughTest, FindTheCatJumpsTheLinkAndTheGuideLeadsToHer) {
     const engine::Vector3 cat = GameObject::Find("Find The Cat/Whiskers")->transform()->Position();
     EXPECT_LT(engine::Distance(engine::Vector3{ribbon.back().x, 0, ribbon.back().z}, engine::Vector3{cat.x, 0, cat.z}), 1.0f);
     Until("Task: You found Whiskers! Purr...");
-    EXPECT_LT(TimeOf("Task: Whiskers jumped! Tap her!"), TimeOf("Task: You found Whiskers!"));
+    EXPECT_LT(TimeOf("Task: Whiskers jumped!"), TimeOf("Task: You found Whiskers!"));
     EXPECT_GT(GameObject::Find("Find The Cat/Whiskers")->transform()->Position().y, 0.4f)
         << "found up on the sofa's seat";
     Finish();

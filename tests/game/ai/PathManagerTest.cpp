@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/LineRenderer.h"
@@ -105,18 +106,21 @@ TEST_F(PathManagerTest, FindPathDrawsTheRaisedRouteFlatOnTheGroundAndFadesIt) {
 TEST_F(PathManagerTest, RequestsAreIgnoredUntilTheFadeHasEndedThenReplaceTheRibbon) {
     Load(Scene(""));
     guide->FindPath();
-    engine::GameObject* first = PathLine();
+    // A handle, not an address: a new ribbon may be allocated where the old one was.
+    const engine::Ref<engine::GameObject> first = PathLine();
     world->World().RunSeconds(1);
     guide->FindPath();
     world->World().RunSeconds(1.2);  // in the fade
     guide->FindPath();
-    EXPECT_EQ(PathLine(), first);
+    ASSERT_TRUE(first.IsSet()) << "the ignored requests leave the ribbon alone";
+    EXPECT_EQ(first, PathLine());
     world->World().RunSeconds(0.5);
     ASSERT_TRUE(guide->canFindPath);
     guide->FindPath();
     EXPECT_FALSE(guide->canFindPath);
     world->Frames(1);
-    EXPECT_NE(PathLine(), first);
+    EXPECT_FALSE(first.IsSet()) << "the old ribbon is gone";
+    EXPECT_NE(PathLine(), nullptr);
     EXPECT_EQ(engine::FindObjectsOfType<engine::LineRenderer>().size(), 1u);
     EXPECT_FLOAT_EQ(Alpha(), 0.5f);
 }
@@ -129,11 +133,12 @@ TEST_F(PathManagerTest, WithoutAPlayerOrADestinationNothingIsDrawnAndTheGuideSta
     for (const Case& c : {Case{false, true, "No Player TAG Found"}, Case{true, false, "No Path Found"}}) {
         SCOPED_TRACE(c.error);
         Load(Scene("", c.target, c.tagged));
-        engine::GameObject* before = PathLine();
+        const engine::Ref<engine::GameObject> before = PathLine();
         guide->FindPath();
         EXPECT_TRUE(world->Log().Contains(c.error));
         EXPECT_TRUE(guide->canFindPath);
-        EXPECT_EQ(PathLine(), before);
+        EXPECT_TRUE(before.IsSet());
+        EXPECT_EQ(before, PathLine());
         EXPECT_TRUE(guide->corners.empty());
     }
 }
@@ -173,14 +178,14 @@ TEST_F(PathManagerTest, TheTrailRunsAlongTheRouteWhileTheRibbonFollowsThePlayer)
     ASSERT_NE(trail, nullptr);
     EXPECT_TRUE(trail->IsEmitting());
     Vector3 last = sparkle->transform()->Position();
-    engine::GameObject* ribbon = PathLine();
+    engine::Ref<engine::GameObject> ribbon = PathLine();
     int redraws = 0;
     for (int frame = 0; frame < 60 * 6 && trail->IsEmitting(); ++frame) {
         world->Frames(1);
         const Vector3 now = sparkle->transform()->Position();
         EXPECT_LE(engine::Distance(now, last), 6 * engine::Time::DeltaTime() + 1e-4);
         last = now;
-        if (PathLine() != ribbon) ++redraws;
+        if (!ribbon.IsSet()) ++redraws;  // replaced this frame
         ribbon = PathLine();
         EXPECT_EQ(guide->pathLine->colorGradient.Evaluate(0), guide->GradientColor.Evaluate(0));
     }

@@ -20,6 +20,9 @@ struct Touch {
     Vector2 position;       ///< screen pixels, origin bottom left
     Vector2 deltaPosition;  ///< since the last frame
     TouchPhase phase = TouchPhase::Began;
+    /// The window's mouse standing in for a finger while its left button is held. Readers that also
+    /// read the mouse itself (the UI's pointers, taps on objects) skip it, so that it counts once.
+    bool fromMouse = false;
 };
 
 class Input : public WorldService {

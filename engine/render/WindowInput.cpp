@@ -108,6 +108,26 @@ bool OverUi(Vector2 point) {
 WindowInput::WindowInput() = default;
 WindowInput::~WindowInput() = default;
 
+// A new touch gets the lowest finger number no other touch holds.
+Touch& WindowInput::BeginTouch(long long id, Vector2 at) {
+    Touch& touch = touches_[id] = Touch{0, at, {}, TouchPhase::Began};
+    for (int used = 0;; ++used) {
+        bool taken = false;
+        for (const auto& [other, t] : touches_) taken |= other != id && t.fingerId == used;
+        if (!taken) {
+            touch.fingerId = used;
+            return touch;
+        }
+    }
+}
+
+// A touch that began this frame stays began however it moves, so that no reader misses its start.
+void WindowInput::MoveTouch(Touch& touch, Vector2 at) {
+    touch.deltaPosition += at - touch.position;
+    touch.position = at;
+    if (touch.phase != TouchPhase::Began) touch.phase = TouchPhase::Moved;
+}
+
 void WindowInput::HandleKey(const SDL_Event& event, Input& input) {
     if (event.key.repeat) return;
     const bool down = event.type == SDL_KEYDOWN;
@@ -189,8 +209,9 @@ void WindowInput::Handle(const SDL_Event& event, Input& input, int width, int he
             return;
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            input.SetMouse(
-                {static_cast<float>(event.motion.x), static_cast<float>(height - 1 - event.motion.y)});
+            const Vector2 at{static_cast<float>(event.motion.x), static_cast<float>(height - 1 - event.motion.y)};
+            input.SetMouse(at);
+            if (auto touch = touches_.find(kMouseTouch); touch != touches_.end()) MoveTouch(touch->second, at);
             if (dragging_)
                 dragDelta_ += {static_cast<float>(event.motion.xrel), static_cast<float>(-event.motion.yrel)};
             return;
@@ -206,7 +227,14 @@ void WindowInput::Handle(const SDL_Event& event, Input& input, int width, int he
                                : event.button.button == SDL_BUTTON_RIGHT ? 1
                                                                          : 2;
             input.SetMouseButton(button, down);
-            if (button == 0) dragging_ = down && !OverUi(at);
+            if (button != 0) return;
+            dragging_ = down && !OverUi(at);
+            if (down) {
+                BeginTouch(kMouseTouch, at).fromMouse = true;
+            } else if (auto touch = touches_.find(kMouseTouch); touch != touches_.end()) {
+                MoveTouch(touch->second, at);
+                touch->second.phase = TouchPhase::Ended;
+            }
             return;
         }
         case SDL_WINDOWEVENT: {
@@ -215,6 +243,8 @@ void WindowInput::Handle(const SDL_Event& event, Input& input, int width, int he
             for (bool& held : held_) held = false;
             if (input.GetButton("Jump")) input.SetButton("Jump", false);
             dragging_ = false;
+            if (auto touch = touches_.find(kMouseTouch); touch != touches_.end())
+                touch->second.phase = TouchPhase::Canceled;
             return;
         }
         case SDL_FINGERDOWN:
@@ -222,25 +252,13 @@ void WindowInput::Handle(const SDL_Event& event, Input& input, int width, int he
         case SDL_FINGERUP: {
             const auto id = static_cast<long long>(event.tfinger.fingerId);
             const Vector2 at{event.tfinger.x * width, (1 - event.tfinger.y) * height};
-            Touch& touch = touches_[id];
             if (event.type == SDL_FINGERDOWN) {
-                touch = Touch{0, at, {}, TouchPhase::Began};
-                for (int used = 0;; ++used) {  // the lowest finger number not held by another finger
-                    bool taken = false;
-                    for (const auto& [other, t] : touches_) taken |= other != id && t.fingerId == used;
-                    if (!taken) {
-                        touch.fingerId = used;
-                        break;
-                    }
-                }
+                BeginTouch(id, at);
                 return;
             }
-            touch.deltaPosition += at - touch.position;
-            touch.position = at;
-            if (event.type == SDL_FINGERUP)
-                touch.phase = TouchPhase::Ended;
-            else if (touch.phase != TouchPhase::Began)
-                touch.phase = TouchPhase::Moved;
+            Touch& touch = touches_[id];
+            MoveTouch(touch, at);
+            if (event.type == SDL_FINGERUP) touch.phase = TouchPhase::Ended;
             return;
         }
         default:
@@ -274,7 +292,7 @@ void WindowInput::Apply(Input& input) {
     for (const auto& [id, touch] : touches_) touches.push_back(touch);
     input.SetTouches(std::move(touches));
     for (auto it = touches_.begin(); it != touches_.end();) {
-        if (it->second.phase == TouchPhase::Ended) {
+        if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
             it = touches_.erase(it);
             continue;
         }

@@ -1,7 +1,8 @@
 // Turns the window's events into the engine's input: keys by their names ("W", "Space", "Escape",
 // "Left"); W A S D and the arrow keys into the touch-rig axes "Horizontal" and "Vertical" and the space
 // bar into the button "Jump"; the mouse and fingers into the mouse state and touches (pointer events for
-// the UI, the HUD's on-screen stick and buttons); and a mouse drag that began off the UI into the camera
+// the UI, the HUD's on-screen stick and buttons), the mouse's left button also as one touch while it is held,
+// so that finger games (swipes) play with a mouse; and a mouse drag that began off the UI into the camera
 // axes "Mouse X" and "Mouse Y". Screen points have their origin at the bottom left.
 //
 // Menus and the HUD read virtual buttons: "Submit" (Enter, Space, a gamepad's A), "Cancel" (Escape, a
@@ -10,6 +11,7 @@
 // come and go while the game runs: the left stick walks, the right stick turns the camera, A jumps.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -53,6 +55,11 @@ class WindowInput {
     void HandleKey(const SDL_Event& event, Input& input);
     void HandlePad(const SDL_Event& event, Input& input);
     void ApplySticks(Input& input);
+    Touch& BeginTouch(long long id, Vector2 at);
+    static void MoveTouch(Touch& touch, Vector2 at);
+
+    /// The key of the mouse's touch among the fingers' SDL ids, one no finger is given.
+    static constexpr long long kMouseTouch = std::numeric_limits<long long>::min();
 
     bool held_[8] = {};  ///< up, down, left, right by W S A D and by the arrows
     float lastHorizontal_ = 0;

@@ -25,7 +25,7 @@ ColliderPointer& ColliderPointer::Get() {
 void ColliderPointer::Tick() {
     for (int i = 0; i < Input::TouchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
-        if (touch.phase == TouchPhase::Began) Press(touch.position);
+        if (touch.phase == TouchPhase::Began && !touch.fromMouse) Press(touch.position);
     }
     if (Input::GetMouseButtonDown(0)) Press(Input::MousePosition());
 }

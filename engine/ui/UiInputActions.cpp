@@ -14,6 +14,7 @@
 #include "engine/ui/ColliderPointer.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/TestButtons.h"
+#include "engine/ui/TraceAction.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UiSystem.h"
@@ -151,6 +152,7 @@ void RegisterUiInputActions(World& world) {
     script.AddAction("drag", &Drag);
     script.AddAction("testButton", &PressTestButton);
     script.AddAction("tap", &Tap);
+    script.AddAction("trace", &TraceStep);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 //   tap: Path/To/Object                        pointer down at the object's screen point through the main
 //                                              camera (presses its collider), up the next frame
 //   testButton: "Label"                        clicks an immediate-mode test button shown last frame
+//   trace: {points: ..., spline: ..., speed: ..., with: ...}   follows a path (TraceAction.h)
 #pragma once
 
 namespace engine {

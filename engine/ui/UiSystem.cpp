@@ -54,7 +54,7 @@ void UiSystem::LayOut() {
 void UiSystem::HandlePointers() {
     for (int i = 0; i < Input::TouchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
-        Route(touch.fingerId, touch.position, touch.phase);
+        if (!touch.fromMouse) Route(touch.fingerId, touch.position, touch.phase);
     }
     const Vector2 mouse = Input::MousePosition();
     if (Input::GetMouseButtonDown(0))

@@ -241,4 +241,56 @@ objects:
     EXPECT_EQ(Input::TouchCount(), 1) << "the lifted finger is gone";
 }
 
+// The touches a frame's updates see.
+class TouchLog : public engine::Behaviour {
+  public:
+    void Update() override {
+        for (int i = 0; i < Input::TouchCount(); ++i) seen.push_back(Input::GetTouch(i));
+    }
+    std::vector<engine::Touch> seen;
+};
+
+// The mouse's left button is also one finger while it is held (swipes and other finger games), and the
+// UI, which reads the mouse itself, still clicks once.
+TEST_F(InputWindow, MouseActsAsOneTouchAndClicksOnce) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Canvas
+    components:
+      - {type: UILayer, scaleMode: ConstantPixelSize}
+    children:
+      - name: Button
+        components:
+          - {type: UIRect, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [100, 100]}
+          - {type: Image}
+          - {type: Button}
+)");
+    int clicks = 0;
+    engine::GameObject::Find("Canvas/Button")->GetComponent<engine::Button>()->onClick.AddListener([&] {
+        ++clicks;
+    });
+    auto* log = engine::GameObject::Find("Canvas")->AddComponent<TouchLog>();
+    world.Frames(1);
+    EXPECT_TRUE(log->seen.empty());
+    test::PushMouseButton({40, 40}, true);
+    world.Frames(2);
+    test::PushMouseMove({40, 40}, {50, 45});
+    world.Frames(1);
+    test::PushMouseButton({50, 45}, false);
+    world.Frames(2);
+    using engine::TouchPhase;
+    ASSERT_EQ(log->seen.size(), 4u) << "one touch a frame while the button is held, none after";
+    const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved, TouchPhase::Ended};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(log->seen[i].phase, phases[i]) << i;
+        EXPECT_TRUE(log->seen[i].fromMouse) << i;
+    }
+    EXPECT_EQ(log->seen[0].position, engine::Vector2(40, 40));
+    EXPECT_EQ(log->seen[2].deltaPosition, engine::Vector2(10, 5));
+    EXPECT_EQ(log->seen[3].position, engine::Vector2(50, 45));
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

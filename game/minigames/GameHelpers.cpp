@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/TextField.h"
 
@@ -15,6 +17,17 @@ engine::TextField* FirstChildText(const engine::Component* card) {
 
 void PlayOnce(const engine::Ref<engine::AudioSource>& source, const engine::Ref<engine::AudioClip>& clip) {
     if (source && clip) source->PlayOneShot(clip.Get());
+}
+
+engine::AudioClip* RandomPraise(const std::vector<engine::Ref<engine::AudioClip>>& compliSound,
+                                const engine::Component& owner, std::string_view game) {
+    if (compliSound.empty()) {
+        engine::Log::Warningf("{}: the {} has no praise sounds (compliSound is empty)", owner.gameObject()->Path(),
+                              game);
+        return nullptr;
+    }
+    const int pick = engine::Random::Shared().Range(0, static_cast<int>(compliSound.size()));
+    return compliSound[static_cast<size_t>(pick)].Get();
 }
 
 }  // namespace Lume

@@ -5,9 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
+#include "game/minigames/GameHelpers.h"
 #include "game/minigames/LetterEntry.h"
 #include "game/minigames/Presenters.h"
 #include "game/minigames/PuzzlePanel.h"
@@ -71,13 +71,7 @@ void PuzzleManager::PlayMockSound() {
 }
 
 void PuzzleManager::PlayPrivCompli() {
-    if (compliSound.empty()) {
-        engine::Log::Warningf("{}: the puzzle has no praise sounds (compliSound is empty)",
-                              gameObject()->Path());
-        return;
-    }
-    const int pick = engine::Random::Shared().Range(0, static_cast<int>(compliSound.size()));
-    PlaySound(compliSound[static_cast<size_t>(pick)].Get());
+    PlaySound(Lume::RandomPraise(compliSound, *this, "puzzle"));
 }
 
 PuzzlePanel* PuzzleManager::CurrentPanel() const {

@@ -5,6 +5,7 @@
 #include "game/minigames/AlphabetPhonic.h"
 #include "game/minigames/AnimalGroup.h"
 #include "game/minigames/AnimalsChanel.h"
+#include "game/minigames/BezierSpline.h"
 #include "game/minigames/CongratzUIButtonGroup.h"
 #include "game/minigames/Dropzone.h"
 #include "game/minigames/GameParent.h"
@@ -20,6 +21,10 @@
 #include "game/minigames/SubmenuButtonScript.h"
 #include "game/minigames/SubmenuControl.h"
 #include "game/minigames/SubmenuTitle.h"
+#include "game/minigames/WriteDrawer.h"
+#include "game/minigames/WriteLine.h"
+#include "game/minigames/WriteManager.h"
+#include "game/minigames/WritePanel.h"
 
 namespace game {
 
@@ -44,6 +49,11 @@ void RegisterMinigamesTypes(engine::Registry& registry) {
     AlphabetLetters::Register(registry);
     AlphabetPhonic::Register(registry);
     AnimalsChanel::Register(registry);
+    BezierSpline::Register(registry);
+    WriteLine::Register(registry);
+    WritePanel::Register(registry);
+    WriteDrawer::Register(registry);
+    WriteManager::Register(registry);
 }
 
 }  // namespace game

@@ -1,15 +1,19 @@
-// The learning section played through its real scenes: the walkthrough from the main menu through every
-// game and back, level 9's two picks, and the cards' and games' recordings.
+// The learning section played through its real scenes: the walkthroughs from the main menu through every
+// game and back, every letter of the writing game traced, level 9's picks, and the cards' and games'
+// recordings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunRecord.h"
 #include "engine/scene/SceneManager.h"
@@ -94,6 +98,53 @@ TEST_F(LearningWalkthrough, Level9CompletesWithThreeQuizWords) {
     EXPECT_EQ(Lines(world.Log(), {"Quiz word: "}).size(), 3u);
     EXPECT_TRUE(world.Log().Contains("Learning Time Activity Completed"));
     EXPECT_TRUE(engine::GameObject::Find("HUD/MissionComplete"));
+}
+
+// The letters A, B and C traced stroke by stroke from the menus: each finished, chimed and praised, a
+// pop between strokes, never a tease (the finger lifts only where the next stroke starts).
+TEST_F(LearningWalkthrough, WritingTracesTheLettersABAndC) {
+    Play("learning-2-writing");
+    EXPECT_EQ(Lines(world.Log(), {"Letter written: "}),
+              (std::vector<std::string>{"Letter written: A", "Letter written: B", "Letter written: C"}));
+    EXPECT_EQ(engine::SceneManager::Get().ActiveScene()->Name(), "MainMenu");
+    EXPECT_EQ(Played("sparkle"), 3);
+    int praise = 0;
+    for (const char* clip : {"praise_1", "praise_2", "praise_3", "praise_4"}) praise += Played(clip);
+    EXPECT_EQ(praise, 3);
+    EXPECT_EQ(Played("pop"), 4 + 4 + 1) << "A and B have five strokes, C two";
+    EXPECT_EQ(Played("boop"), 0);
+}
+
+// Every letter of the writing game, capital and small, can be traced to its end by a finger following
+// its strokes in order.
+TEST(LetterWriting, EveryLetterCanBeTracedAlongItsStrokes) {
+    test::TestWorld world;
+    engine::RegisterUiInputActions(world.World());
+    engine::SceneManager::Get().LoadScene("Letter Writing");
+    world.Frames(2);
+    engine::GameObject* letters = engine::GameObject::Find("Canvas/Writing/LetterStrokes");
+    ASSERT_TRUE(letters);
+    std::string script;
+    for (engine::Transform* panel : letters->transform()->Children()) {
+        const std::string letter = panel->gameObject()->Name();
+        bool first = true;
+        for (const char* part : {"Capital", "Small"})
+            for (engine::Transform* stroke : panel->Find(part)->Children()) {
+                // A is shown before the script starts; each later letter once it is announced.
+                script += first && letter != "A" ? "- when: {log: \"Write letter: " + letter + "\"}\n  " : "- ";
+                script += "trace: {speed: 1200, spline: \"Canvas/Writing/LetterStrokes/" + letter + "/" + part + "/" +
+                          stroke->gameObject()->Name() + "\"}\n";
+                first = false;
+            }
+    }
+    const std::string file = world.DataDir() + "/trace.yaml";
+    std::ofstream(file) << script;
+    ASSERT_TRUE(engine::InputScript::Get().Load(file).empty());
+    for (int frame = 0; frame < 20000 && !world.Log().Contains("Letter written: Z"); ++frame) world.Frames(1);
+    EXPECT_EQ(Lines(world.Log(), {"Letter written: "}).size(), 26u);
+    for (const std::string& p : engine::InputScript::Get().Problems()) ADD_FAILURE() << p;
+    for (const engine::LogLine& line : world.Log().lines)
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 }
 
 // A clip that exists and is heard: it has at least a quarter second of sound louder than a whisper.

@@ -75,6 +75,13 @@ Picture DrawDisc(int size) {
     return p;
 }
 
+Picture DrawDot(int size) {
+    Picture p(size, size);
+    const float r = static_cast<float>(size) / 2;
+    p.FillCircle(r, r, r - 1, {255, 255, 255, 255});
+    return p;
+}
+
 Picture DrawBackground(int index, int width, int height) {
     Picture p(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);

@@ -15,6 +15,8 @@ Picture DrawWord(std::string_view word, int width, int height);
 /// The learning screens' button faces, white to be tinted: a rounded rectangle and a disc.
 Picture DrawPlate(int width, int height);
 Picture DrawDisc(int size);
+/// A plain white disc, without the button's shadow: the writing game's line ends, the dots of the dot pictures.
+Picture DrawDot(int size);
 
 /// The animal cards' backgrounds: 0 a meadow, 1 a cosy room, 2 under the sea, 3 the open sea.
 Picture DrawBackground(int index, int width, int height);

@@ -1,5 +1,5 @@
 // fw_letters: the build's generator of the learning section's pictures, puzzles and their templates.
-//   fw_letters --content DIR [--emoji FONT]
+//   fw_letters --content DIR [--emoji FONT] [--strokes FONT]
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -14,9 +14,11 @@ int main(int argc, char** argv) {
             options.contentDir = argv[i + 1];
         else if (flag == "--emoji")
             options.emojiFont = argv[i + 1];
+        else if (flag == "--strokes")
+            options.strokeFont = argv[i + 1];
     }
     if (options.contentDir.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: fw_letters --content DIR [--emoji FONT]\n");
+        std::fprintf(stderr, "usage: fw_letters --content DIR [--emoji FONT] [--strokes FONT]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

@@ -140,7 +140,8 @@ TEST(LetterWriting, EveryLetterCanBeTracedAlongItsStrokes) {
     const std::string file = world.DataDir() + "/trace.yaml";
     std::ofstream(file) << script;
     ASSERT_TRUE(engine::InputScript::Get().Load(file).empty());
-    for (int frame = 0; frame < 20000 && !world.Log().Contains("Letter written: Z"); ++frame) world.Frames(1);
+    // The last stroke finishes Z a few frames before its trace reaches its end.
+    for (int frame = 0; frame < 20000 && !engine::InputScript::Get().Finished(); ++frame) world.Frames(1);
     EXPECT_EQ(Lines(world.Log(), {"Letter written: "}).size(), 26u);
     for (const std::string& p : engine::InputScript::Get().Problems()) ADD_FAILURE() << p;
     for (const engine::LogLine& line : world.Log().lines)

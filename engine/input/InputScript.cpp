@@ -42,9 +42,18 @@ InputScript::InputScript(World& world) : world_(world), log_(std::make_shared<Ca
         if (error.empty()) Input::Get().SetAxis(name, static_cast<float>(v));
         return nullptr;
     });
+    // Pressed for one frame, or with held: true / false held down until a later step lets it go.
     AddAction("button", [](const InputStep& step, std::string& error) -> Driver {
         const std::string name = NameArg(step, error);
-        if (error.empty()) Input::Get().PressButton(name);
+        const Value* held = step.args.IsMap() ? step.args.Find("held") : nullptr;
+        bool hold = false;
+        ReadContext ctx;
+        if (held && !ReadBool(hold, *held, ctx)) error = "button held: must be true or false";
+        if (!error.empty()) return nullptr;
+        if (held)
+            Input::Get().SetButton(name, hold);
+        else
+            Input::Get().PressButton(name);
         return nullptr;
     });
     AddAction("key", [](const InputStep& step, std::string& error) -> Driver {

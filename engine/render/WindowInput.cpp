@@ -133,7 +133,10 @@ void WindowInput::HandleKey(const SDL_Event& event, Input& input) {
     const bool down = event.type == SDL_KEYDOWN;
     const SDL_Keycode key = event.key.keysym.sym;
     input.SetKey(SDL_GetKeyName(key), down);
-    if (const int slot = SteeringSlot(key); slot >= 0) held_[slot] = down;
+    if (const int slot = SteeringSlot(key); slot >= 0) {
+        held_[slot] = down;
+        input.SetButton("Vertical", held_[kUp] || held_[kDown] || held_[4 + kUp] || held_[4 + kDown]);
+    }
     if (key == SDLK_SPACE) input.SetButton("Jump", down);
     if (const char* button = MenuButton(key, (event.key.keysym.mod & KMOD_ALT) != 0))
         input.SetButton(button, down);
@@ -237,11 +240,17 @@ void WindowInput::Handle(const SDL_Event& event, Input& input, int width, int he
             }
             return;
         }
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+            wheel_ += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                      : event.wheel.preciseY;
+            return;
         case SDL_WINDOWEVENT: {
             // A window that loses the keyboard hears no more key-ups or button-ups: nothing stays held.
             if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
             for (bool& held : held_) held = false;
-            if (input.GetButton("Jump")) input.SetButton("Jump", false);
+            for (const char* button : {"Jump", "Vertical"})
+                if (input.GetButton(button)) input.SetButton(button, false);
             dragging_ = false;
             if (auto touch = touches_.find(kMouseTouch); touch != touches_.end())
                 touch->second.phase = TouchPhase::Canceled;
@@ -286,6 +295,10 @@ void WindowInput::Apply(Input& input) {
         dragAxesSet_ = dragging_ || dragDelta_ != Vector2::Zero();
     }
     dragDelta_ = {};
+    // The wheel's axis holds this frame's turn only, like a drag's.
+    if (wheel_ != 0 || wheelAxisSet_) input.SetAxis("Mouse ScrollWheel", wheel_ * kScrollAxisPerNotch);
+    wheelAxisSet_ = wheel_ != 0;
+    wheel_ = 0;
     ApplySticks(input);
 
     std::vector<Touch> touches;

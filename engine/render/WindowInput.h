@@ -1,9 +1,11 @@
 // Turns the window's events into the engine's input: keys by their names ("W", "Space", "Escape",
-// "Left"); W A S D and the arrow keys into the touch-rig axes "Horizontal" and "Vertical" and the space
+// "Left"); W A S D and the arrow keys into the touch-rig axes "Horizontal" and "Vertical" (W, S and the
+// up and down arrows also hold the button "Vertical", the throttle of the shopping cart) and the space
 // bar into the button "Jump"; the mouse and fingers into the mouse state and touches (pointer events for
 // the UI, the HUD's on-screen stick and buttons), the mouse's left button also as one touch while it is held,
-// so that finger games (swipes) play with a mouse; and a mouse drag that began off the UI into the camera
-// axes "Mouse X" and "Mouse Y". Screen points have their origin at the bottom left.
+// so that finger games (swipes) play with a mouse; a mouse drag that began off the UI into the camera
+// axes "Mouse X" and "Mouse Y"; and the mouse wheel into the axis "Mouse ScrollWheel" for the frame it
+// turns. Screen points have their origin at the bottom left.
 //
 // Menus and the HUD read virtual buttons: "Submit" (Enter, Space, a gamepad's A), "Cancel" (Escape, a
 // phone's back key, B, Start), "Action" (E, X), and "UiUp", "UiDown", "UiLeft", "UiRight" (the arrows,
@@ -29,6 +31,8 @@ class WindowInput {
     static constexpr float kDragAxisPerPixel = 0.2f;
     /// The camera axes' value per frame with the right stick pushed all the way.
     static constexpr float kStickTurnPerFrame = 1.5f;
+    /// The wheel axis' value per notch turned in a frame (positive away from the user).
+    static constexpr float kScrollAxisPerNotch = 0.1f;
     /// Stick travel (of 1) below which a stick counts as centred.
     static constexpr float kDeadZone = 0.2f;
     /// Stick travel beyond which the left stick moves a menu's focus.
@@ -67,6 +71,8 @@ class WindowInput {
     bool dragging_ = false;
     Vector2 dragDelta_;
     bool dragAxesSet_ = false;
+    float wheel_ = 0;  ///< notches turned since the last Apply
+    bool wheelAxisSet_ = false;
     bool stickWalked_ = false;
     bool stickTurned_ = false;
     std::map<long long, Touch> touches_;

@@ -1,18 +1,24 @@
 #include "engine/ui/ColliderPointer.h"
 
-#include <vector>
-
 #include "engine/camera/Camera.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/HandlerCalls.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+namespace {
+
+ColliderPointerEvent EventAt(int pointer, Vector2 position, Vector2 delta, GameObject* pressed) {
+    ColliderPointerEvent e{pointer, position, delta, {}, pressed};
+    if (Camera* camera = Camera::Main()) e.ray = camera->ScreenPointToRay(position);
+    return e;
+}
+
+}  // namespace
 
 ColliderPointer::ColliderPointer(World& world) {
     world.AddPhase(FrameWork::ColliderPointers, [this] { Tick(); });
@@ -25,9 +31,27 @@ ColliderPointer& ColliderPointer::Get() {
 void ColliderPointer::Tick() {
     for (int i = 0; i < Input::TouchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
-        if (touch.phase == TouchPhase::Began && !touch.fromMouse) Press(touch.position);
+        // The mouse's own touch is the mouse button, followed below.
+        if (touch.fromMouse) continue;
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                Press(touch.fingerId, touch.position);
+                break;
+            case TouchPhase::Moved:
+                Move(touch.fingerId, touch.position);
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                Lift(touch.fingerId, touch.position);
+                break;
+            case TouchPhase::Stationary:
+                break;
+        }
     }
-    if (Input::GetMouseButtonDown(0)) Press(Input::MousePosition());
+    const Vector2 mouse = Input::MousePosition();
+    if (Input::GetMouseButtonDown(0)) Press(kMousePointer, mouse);
+    if (Input::GetMouseButton(0)) Move(kMousePointer, mouse);
+    if (Input::GetMouseButtonUp(0)) Lift(kMousePointer, mouse);
 }
 
 GameObject* ColliderPointer::ObjectAt(Vector2 screenPoint) {
@@ -39,18 +63,39 @@ GameObject* ColliderPointer::ObjectAt(Vector2 screenPoint) {
     return hit && hit->collider ? hit->collider->gameObject() : nullptr;
 }
 
-// Handlers may deactivate or destroy the object, so they are collected first and checked before each call.
-void ColliderPointer::Press(Vector2 screenPoint) {
+void ColliderPointer::Press(int pointer, Vector2 screenPoint) {
+    held_.erase(pointer);
     GameObject* object = ObjectAt(screenPoint);
     if (!object) return;
-    std::vector<Ref<Behaviour>> handlers;
-    for (const auto& component : object->Components())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-            behaviour && dynamic_cast<ColliderPressHandler*>(behaviour))
-            handlers.emplace_back(behaviour);
-    for (const Ref<Behaviour>& handler : handlers)
-        if (Behaviour* b = handler.Get(); b && b->IsActiveAndEnabled())
-            dynamic_cast<ColliderPressHandler*>(b)->OnColliderPressed();
+    held_[pointer] = {object, screenPoint};
+    const ColliderPointerEvent e = EventAt(pointer, screenPoint, {}, object);
+    SendToHandlers<ColliderPressHandler>(object, "OnColliderPressed",
+                                         [](ColliderPressHandler& h) { h.OnColliderPressed(); });
+    SendToHandlers<ColliderDragHandler>(object, "OnColliderPointerDown",
+                                        [&](ColliderDragHandler& h) { h.OnColliderPointerDown(e); });
+}
+
+void ColliderPointer::Move(int pointer, Vector2 screenPoint) {
+    auto it = held_.find(pointer);
+    if (it == held_.end() || it->second.position == screenPoint) return;
+    const ColliderPointerEvent e =
+        EventAt(pointer, screenPoint, screenPoint - it->second.position, it->second.object.Get());
+    it->second.position = screenPoint;
+    SendToHandlers<ColliderDragHandler>(e.pressed, "OnColliderPointerDrag",
+                                        [&](ColliderDragHandler& h) { h.OnColliderPointerDrag(e); });
+}
+
+// A lift may come with a last movement (a touch that ends elsewhere): the handlers hear it as a drag
+// first.
+void ColliderPointer::Lift(int pointer, Vector2 screenPoint) {
+    Move(pointer, screenPoint);
+    auto it = held_.find(pointer);
+    if (it == held_.end()) return;
+    const Ref<GameObject> object = it->second.object;
+    held_.erase(it);
+    const ColliderPointerEvent e = EventAt(pointer, screenPoint, {}, object.Get());
+    SendToHandlers<ColliderDragHandler>(object.Get(), "OnColliderPointerUp",
+                                        [&](ColliderDragHandler& h) { h.OnColliderPointerUp(e); });
 }
 
 }  // namespace engine

@@ -1,9 +1,14 @@
-// Presses on scene objects: each touch or left mouse press that is not over the UI casts a ray from the
-// main camera and calls OnColliderPressed on the enabled ColliderPressHandler behaviours of the object
-// whose collider it meets first (trigger zones included). Runs in frame phase 1 after the UI's pointer
-// pass (Input, order 110). Created on first use: handlers call Get() when they are enabled.
+// Pointers on scene objects: each touch or left mouse press that is not over the UI casts a ray from the
+// main camera, and the object whose collider it meets first (trigger zones included) gets the press:
+// OnColliderPressed on its enabled ColliderPressHandler behaviours, OnColliderPointerDown on its
+// ColliderDragHandler ones. That object then follows the pointer: OnColliderPointerDrag on each movement
+// and OnColliderPointerUp when it lifts, wherever the pointer is by then. Runs in frame phase 1 after the
+// UI's pointer pass (Input, order 110). Created on first use: handlers call Get() when they are enabled.
 #pragma once
 
+#include <map>
+
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector2.h"
 
@@ -21,8 +26,16 @@ class ColliderPointer : public WorldService {
     static GameObject* ObjectAt(Vector2 screenPoint);
 
   private:
+    struct Held {
+        Ref<GameObject> object;
+        Vector2 position;
+    };
     void Tick();
-    static void Press(Vector2 screenPoint);
+    void Press(int pointer, Vector2 screenPoint);
+    void Move(int pointer, Vector2 screenPoint);
+    void Lift(int pointer, Vector2 screenPoint);
+
+    std::map<int, Held> held_;  ///< by pointer id: the pressed object and where the pointer was
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // OnDropReceived on the object under the pointer followed by OnDragStop on the dragged one.
 #pragma once
 
+#include "engine/camera/Ray.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace engine {
@@ -51,6 +52,25 @@ class ColliderPressHandler {
   public:
     virtual ~ColliderPressHandler() = default;
     virtual void OnColliderPressed() = 0;
+};
+
+/// A pointer on a scene object's collider. Object pointers are valid only during the callback.
+struct ColliderPointerEvent {
+    int pointerId = 0;              ///< kMousePointer for the mouse, else the finger id
+    Vector2 position;               ///< screen pixels, origin bottom left
+    Vector2 delta;                  ///< screen pixels moved since the pointer's last event
+    Ray ray;                        ///< from the main camera through `position`; zero without one
+    GameObject* pressed = nullptr;  ///< the object whose collider took the press
+};
+
+/// Follows a pointer pressed on this object's collider (ColliderPointer): down on the press, drag on
+/// every movement while it stays down (wherever it goes), up when it lifts (over anything).
+class ColliderDragHandler {
+  public:
+    virtual ~ColliderDragHandler() = default;
+    virtual void OnColliderPointerDown(const ColliderPointerEvent& /*event*/) {}
+    virtual void OnColliderPointerDrag(const ColliderPointerEvent& /*event*/) {}
+    virtual void OnColliderPointerUp(const ColliderPointerEvent& /*event*/) {}
 };
 
 }  // namespace engine

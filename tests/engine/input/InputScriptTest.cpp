@@ -66,6 +66,17 @@ TEST_F(InputScriptTest, ButtonIsPressedForOneFrame) {
                                                 "3: jump down jump held", "4: jump up"}));
 }
 
+TEST_F(InputScriptTest, AButtonHeldStaysDownUntilAStepLetsItGo) {
+    ASSERT_TRUE(Load("- button: {name: Jump, held: true}\n- at: 0.05\n  button: {name: Jump, held: false}\n"
+                     "- button: {name: Jump, held: maybe}\n")
+                    .empty());
+    world.RunFrames(5);
+    EXPECT_EQ(frames, (std::vector<std::string>{"1: jump down jump held", "2: jump held", "3: jump up"}));
+    const auto problems = world.Service<InputScript>().Problems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("button held: must be true or false"), std::string::npos) << problems[0];
+}
+
 TEST_F(InputScriptTest, AxisIsHeldUntilChanged) {
     ASSERT_TRUE(Load("- at: 0.02\n  axis: {name: Vertical, value: 1}\n- at: 0.05\n  axis: {name: Vertical, "
                      "value: -0.5}\n"

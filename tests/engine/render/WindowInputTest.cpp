@@ -85,6 +85,44 @@ TEST_F(InputWindow, KeysLeaveOtherSourcesAlone) {
     EXPECT_EQ(Input::GetAxis("Vertical"), 0.5f);
 }
 
+// The throttle button "Vertical" is held while any of W, S and the up and down arrows is, whichever
+// went down first; sideways keys do not hold it.
+TEST_F(InputWindow, UpAndDownKeysHoldTheVerticalButton) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    PushKey(SDLK_a, true);
+    world.Frames(1);
+    EXPECT_FALSE(Input::GetButton("Vertical"));
+    PushKey(SDLK_w, true);
+    world.Frames(1);
+    EXPECT_TRUE(Input::GetButton("Vertical"));
+    PushKey(SDLK_DOWN, true);
+    PushKey(SDLK_w, false);
+    world.Frames(1);
+    EXPECT_TRUE(Input::GetButton("Vertical")) << "the arrow still holds it";
+    PushKey(SDLK_DOWN, false);
+    world.Frames(1);
+    EXPECT_FALSE(Input::GetButton("Vertical"));
+    PushKey(SDLK_a, false);
+}
+
+TEST_F(InputWindow, TheMouseWheelTurnsTheScrollAxisForOneFrame) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = 2;
+    e.wheel.preciseY = 2;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 2 * engine::WindowInput::kScrollAxisPerNotch);
+    world.Frames(1);
+    EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0);
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    SDL_PushEvent(&e);
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), -2 * engine::WindowInput::kScrollAxisPerNotch);
+}
+
 // A component that walks forward by the "Vertical" axis, as the player's input does.
 class Walker : public engine::Behaviour {
   public:

@@ -94,6 +94,15 @@ TEST_F(UiInputActionsTest, DragCarriesTheObjectOntoTheTarget) {
     EXPECT_TRUE(world.Service<InputScript>().Problems().empty());
 }
 
+TEST_F(UiInputActionsTest, HoldKeepsThePointerDownForItsSeconds) {
+    ASSERT_TRUE(Script("- hold: {object: Canvas/Next, seconds: 0.5}\n").empty());
+    world.RunSeconds(0.45);
+    EXPECT_EQ(Pings(), 0) << "still held";
+    world.RunSeconds(0.1);
+    EXPECT_EQ(Pings(), 1) << "let go over the button: a click";
+    EXPECT_TRUE(world.Service<InputScript>().Problems().empty());
+}
+
 TEST_F(UiInputActionsTest, StepsThatCannotRunNameTheObject) {
     struct Case {
         const char* step;
@@ -104,6 +113,7 @@ TEST_F(UiInputActionsTest, StepsThatCannotRunNameTheObject) {
         {"click: Outside", "\"Outside\" is not inside a UILayer"},
         {"click: {object: Canvas/Next}", "click needs an object path"},
         {"drag: {object: Canvas/Next}", "drag to: needs an object path"},
+        {"hold: {object: Canvas/Next}", "hold needs {object: path, seconds: number from 0}"},
         {"testButton: Nowhere", "no test button \"Nowhere\" was shown in the last frame"},
     };
     size_t failures = 0;

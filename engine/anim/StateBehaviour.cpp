@@ -1,41 +1,15 @@
 #include "engine/anim/StateBehaviour.h"
 
-#include <fmt/format.h>
-
+#include "engine/core/InlineAsset.h"
 #include "engine/core/Reflect.h"
 
 namespace engine {
 namespace {
 
-// {type: Name, field: value, ...} with the scene-data fields only, so that it reads back.
-Value WriteBehaviour(const StateBehaviour& behaviour) {
-    Value map = Value::Map();
-    const TypeInfo* type = behaviour.Type();
-    if (!type) return map;
-    map.Set("type", Value::String(type->Name()));
-    auto* self = const_cast<StateBehaviour*>(&behaviour);
-    for (auto [owner, field] : type->AllFields())
-        if (!field->runtime) map.Set(field->name, field->get(owner->FromObject(self)));
-    return map;
-}
-
 std::unique_ptr<StateBehaviour> ReadBehaviour(const Value& v, ReadContext& ctx) {
-    const Value* typeName = v.IsMap() ? v.Find("type") : nullptr;
-    if (!typeName) {
-        ctx.Error(v, "a state behaviour is a map with its \"type\" and fields");
-        return nullptr;
-    }
-    const TypeInfo* base = Registry::Global().Find<StateBehaviour>();
-    const TypeInfo* type = Registry::Global().Find(typeName->Text());
-    if (!type || !type->IsA(base) || !type->CanCreate()) {
-        ctx.Error(*typeName,
-                  fmt::format("\"{}\" is not a registered state behaviour type", typeName->Text()));
-        return nullptr;
-    }
-    std::unique_ptr<StateBehaviour> behaviour(static_cast<StateBehaviour*>(type->CreateAsset().release()));
-    behaviour->SetName(type->Name());
-    if (!type->ReadFields(behaviour.get(), v, ctx, "type")) return nullptr;
-    return behaviour;
+    std::unique_ptr<Asset> read =
+        ReadInlineAsset(v, *Registry::Global().Find<StateBehaviour>(), "state behaviour", ctx);
+    return std::unique_ptr<StateBehaviour>(static_cast<StateBehaviour*>(read.release()));
 }
 
 }  // namespace
@@ -47,13 +21,13 @@ void StateBehaviour::Register(Registry& r) {
 std::unique_ptr<StateBehaviour> StateBehaviour::Clone() const {
     if (!Type()) return nullptr;
     ReadContext ctx;
-    return ReadBehaviour(WriteBehaviour(*this), ctx);
+    return ReadBehaviour(WriteInlineAsset(*this), ctx);
 }
 
 Value FieldCodec<StateBehaviourList>::Write(const StateBehaviourList& list) {
     Value out = Value::List();
     for (const auto& behaviour : list)
-        if (behaviour) out.Push(WriteBehaviour(*behaviour));
+        if (behaviour) out.Push(WriteInlineAsset(*behaviour));
     return out;
 }
 

@@ -8,7 +8,9 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/timeline/CutsceneClipBehaviour.h"
 #include "engine/timeline/CutsceneSystem.h"
+#include "engine/timeline/CutsceneTrackKinds.h"
 #include "engine/timeline/TimelineAsset.h"
 
 namespace engine {
@@ -38,6 +40,9 @@ void CutsceneDirector::Register(Registry& r) {
         .Op("SetTime", &CutsceneDirector::SetTime);
 }
 
+CutsceneDirector::CutsceneDirector() = default;
+CutsceneDirector::~CutsceneDirector() = default;
+
 void CutsceneDirector::OnEnable() {
     CutsceneSystem::Get().Add(this);
     if (playOnAwake) Play();
@@ -48,6 +53,7 @@ void CutsceneDirector::OnDisable() {
     if (World* world = World::CurrentOrNull())
         if (auto* system = world->FindService<CutsceneSystem>()) system->Remove(this);
     state_ = DirectorState::Stopped;
+    StopGraph();
 }
 
 float CutsceneDirector::Duration() const {
@@ -67,14 +73,63 @@ void CutsceneDirector::Play() {
 }
 
 void CutsceneDirector::Begin() {
+    StopGraph();
+    state_ = DirectorState::Stopped;
+    if (!StartGraph()) return;
     time_ = std::clamp(initialTime, 0.0f, Duration());
     playingClip_.assign(timeline->tracks.size(), -1);
     state_ = DirectorState::Playing;
     Evaluate(time_, true, true);
 }
 
+bool CutsceneDirector::StartGraph() {
+    const Ref<TimelineAsset> asset = timeline;
+    std::vector<CustomTrack> graph(asset->tracks.size());
+    for (size_t i = 0; i < asset->tracks.size(); ++i) {
+        const TimelineTrack& track = asset->tracks[i];
+        const CutsceneTrackKind* kind = track.CustomKind();
+        if (!kind) continue;
+        CustomTrack& t = graph[i];
+        t.mixer = kind->createMixer();
+        t.blending = kind->blending;
+        for (const TimelineClip& clip : track.clips) {
+            t.behaviours.push_back(clip.behaviour ? clip.behaviour->Clone() : nullptr);
+            t.inputs.push_back({t.behaviours.back().get(), 0, 0, clip.end - clip.start});
+        }
+    }
+    // The copies start in track and clip order; the first refusal ends the start.
+    for (size_t i = 0; i < graph.size(); ++i)
+        for (size_t c = 0; c < graph[i].behaviours.size(); ++c)
+            if (CutsceneClipBehaviour* b = graph[i].behaviours[c].get();
+                b && !b->OnGraphStart(*this, graph[i].inputs[c].duration))
+                return false;
+    custom_ = std::move(graph);
+    graphRunning_ = true;
+    return true;
+}
+
+void CutsceneDirector::StopGraph() {
+    if (!graphRunning_) return;
+    if (evaluating_) {
+        stopAfterEvaluation_ = true;
+        return;
+    }
+    graphRunning_ = false;
+    std::vector<CustomTrack> graph = std::move(custom_);
+    custom_.clear();
+    const Ref<TimelineAsset> asset = timeline;
+    for (size_t i = 0; i < graph.size(); ++i) {
+        if (!graph[i].mixer) continue;
+        GameObject* bound = asset && i < asset->tracks.size() ? Binding(asset->tracks[i].stream) : nullptr;
+        graph[i].mixer->OnGraphStop(bound);
+        for (const auto& behaviour : graph[i].behaviours)
+            if (behaviour) behaviour->OnGraphStop();
+    }
+}
+
 void CutsceneDirector::Stop() {
     state_ = DirectorState::Stopped;
+    StopGraph();
 }
 
 void CutsceneDirector::Pause() {
@@ -108,7 +163,7 @@ void CutsceneDirector::Advance(float deltaTime) {
     time_ = std::min(time_ + deltaTime, Duration());
     const bool ended = time_ >= Duration();
     Evaluate(from, false, true);
-    if (ended) state_ = DirectorState::Stopped;
+    if (ended) Stop();
 }
 
 void CutsceneDirector::Evaluate(float from, bool includeFrom, bool runMarkers) {
@@ -116,6 +171,7 @@ void CutsceneDirector::Evaluate(float from, bool includeFrom, bool runMarkers) {
     const Ref<TimelineAsset> asset = timeline;
     if (!asset) return;
     playingClip_.resize(asset->tracks.size(), -1);
+    evaluating_ = true;
     for (size_t i = 0; i < asset->tracks.size(); ++i) {
         const TimelineTrack& track = asset->tracks[i];
         if (track.kind == TrackKind::Marker) {
@@ -124,6 +180,21 @@ void CutsceneDirector::Evaluate(float from, bool includeFrom, bool runMarkers) {
             EvaluateTrack(track, i, bound);
         }
     }
+    evaluating_ = false;
+    if (stopAfterEvaluation_) {
+        stopAfterEvaluation_ = false;
+        StopGraph();
+    }
+}
+
+void CutsceneDirector::MixCustomTrack(const TimelineTrack& track, size_t index, GameObject& bound) {
+    if (index >= custom_.size() || !custom_[index].mixer || stopAfterEvaluation_) return;
+    CustomTrack& t = custom_[index];
+    for (size_t c = 0; c < t.inputs.size() && c < track.clips.size(); ++c) {
+        t.inputs[c].weight = track.ClipWeight(c, time_, t.blending);
+        t.inputs[c].time = time_ - track.clips[c].start;
+    }
+    t.mixer->ProcessFrame(bound, t.inputs);
 }
 
 void CutsceneDirector::EvaluateTrack(const TimelineTrack& track, size_t index, GameObject* bound) {
@@ -155,6 +226,9 @@ void CutsceneDirector::EvaluateTrack(const TimelineTrack& track, size_t index, G
                 bound->transform()->SetPositionAndRotation(position, Quaternion::Euler(rotation));
             break;
         }
+        case TrackKind::Custom:
+            MixCustomTrack(track, index, *bound);
+            break;
         case TrackKind::Marker:
             break;
     }

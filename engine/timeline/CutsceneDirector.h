@@ -1,10 +1,17 @@
 // Plays a cut-scene asset in game time: binds each track's output stream to a scene object, keeps the
 // activation tracks' objects active during their clips, starts the animation clips' states, moves the
-// keyed transforms and runs the event list wired to each marker as it is passed. At the end it stops;
-// an activation track bound to the director's own object then deactivates it, which is how a cut-scene
-// object ends itself. Ticked after the late updates (CutsceneSystem).
+// keyed transforms, runs the event list wired to each marker as it is passed, and runs the mixers of the
+// custom tracks. At the end it stops; an activation track bound to the director's own object then
+// deactivates it, which is how a cut-scene object ends itself. Ticked after the late updates
+// (CutsceneSystem).
+//
+// Custom tracks live in a graph that starts when the director starts playing (each clip's behaviour is
+// copied and told, and a mixer is made per track; a behaviour may refuse, and then nothing plays) and
+// stops when it stops, at the end, by Stop or when its object is switched off (mixers and behaviours are
+// told, then dropped). Every evaluated frame, each custom track's mixer gets its clips with their weights.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,9 +19,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Ref.h"
+#include "engine/timeline/CutsceneMixer.h"
 
 namespace engine {
 
+class CutsceneClipBehaviour;
 class GameObject;
 class Registry;
 class TimelineAsset;
@@ -43,6 +52,9 @@ class CutsceneDirector : public Behaviour {
     float initialTime = 0;     ///< seconds; where Play starts
     std::vector<CutsceneBinding> bindings;
     std::vector<CutsceneMarkerEvents> markerEvents;
+
+    CutsceneDirector();
+    ~CutsceneDirector() override;
 
     /// From initialTime, or on from the paused time.
     void Play();
@@ -73,15 +85,30 @@ class CutsceneDirector : public Behaviour {
     void Evaluate(float from, bool includeFrom, bool runMarkers);
     void EvaluateTrack(const TimelineTrack& track, size_t index, GameObject* bound);
     void RunMarkers(const TimelineTrack& track, float from, bool includeFrom);
+    void MixCustomTrack(const TimelineTrack& track, size_t index, GameObject& bound);
     /// The bound object of a track, warning once per stream when a track needs one and has none.
     GameObject* Bound(const TimelineTrack& track);
     void Begin();
+    /// Copies and starts the custom tracks' behaviours and makes their mixers; false when one refused.
+    bool StartGraph();
+    void StopGraph();
+
+    struct CustomTrack {
+        std::unique_ptr<CutsceneMixer> mixer;
+        std::vector<std::unique_ptr<CutsceneClipBehaviour>> behaviours;
+        std::vector<CutsceneClipInput> inputs;
+        bool blending = false;
+    };
 
     float time_ = 0;
     DirectorState state_ = DirectorState::Stopped;
-    bool fresh_ = false;            ///< the first tick after Play includes the start time
-    std::vector<int> playingClip_;  ///< per track: the animation clip last started, or -1
-    std::set<std::string> warned_;  ///< streams already reported as unbound
+    bool fresh_ = false;               ///< the first tick after Play includes the start time
+    std::vector<int> playingClip_;     ///< per track: the animation clip last started, or -1
+    std::set<std::string> warned_;     ///< streams already reported as unbound
+    std::vector<CustomTrack> custom_;  ///< per track while the graph runs; empty ones for other kinds
+    bool graphRunning_ = false;
+    bool evaluating_ = false;  ///< a stop asked for while tracks are evaluated waits for the pass' end
+    bool stopAfterEvaluation_ = false;
 };
 
 }  // namespace engine

@@ -19,8 +19,10 @@ class TimelineAsset : public Asset {
     float duration = 1;  ///< seconds
     std::vector<TimelineTrack> tracks;
 
-    /// Rejects a length that is not positive, a clip that ends before it starts, keys out of time order,
-    /// an unnamed marker and a bound track without a stream name. Assets made in code call it before use.
+    /// Rejects a length that is not positive, a clip that ends before it starts (or, but on a custom
+    /// track, where it starts), keys out of time order, an unnamed marker, a bound track without a stream
+    /// name, and a custom track whose kind is not registered or whose clips lack that kind's behaviour.
+    /// Assets made in code call it before use.
     bool Loaded(std::string& error) override;
 };
 

@@ -24,8 +24,7 @@ bool HasParentStep(const fs::path& path) {
 std::string PathProblem(const std::string& file) {
     const fs::path path(file);
     if (file.empty()) return "an entry is empty";
-    if (HasParentStep(path))
-        return fmt::format("\"{}\" must not step out of its folder with \"..\"", file);
+    if (HasParentStep(path)) return fmt::format("\"{}\" must not step out of its folder with \"..\"", file);
     if (!path.is_absolute()) return {};
     for (const char* folder : kSystemFontFolders)
         if (file.starts_with(folder)) return {};
@@ -76,11 +75,14 @@ std::vector<std::string> Font::Check(const std::string& assetsDir) const {
             continue;
         }
         const std::string problem = fmt::format("Font.files: {}: {}", paths[i], error);
-        if (!fs::path(files[i]).is_absolute()) problems.push_back(problem);
-        else refused.push_back(problem);
+        if (!fs::path(files[i]).is_absolute())
+            problems.push_back(problem);
+        else
+            refused.push_back(problem);
     }
     if (!drawable) problems.insert(problems.end(), refused.begin(), refused.end());
-    if (!drawable && !paths.empty()) problems.push_back("Font.files: none of the files is a font that can be drawn");
+    if (!drawable && !paths.empty())
+        problems.push_back("Font.files: none of the files is a font that can be drawn");
     return problems;
 }
 

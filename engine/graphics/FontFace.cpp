@@ -17,14 +17,16 @@ namespace {
 #undef FTERRORS_H_
 #define FT_ERRORDEF(e, v, s) {e, s},
 #define FT_ERROR_START_LIST {
-#define FT_ERROR_END_LIST };
+#define FT_ERROR_END_LIST \
+    }                     \
+    ;
 const struct {
     int code;
     const char* text;
 } kErrors[] =
 #include FT_ERRORS_H
 
-std::string Reason(FT_Error error) {
+    std::string Reason(FT_Error error) {
     for (const auto& e : kErrors)
         if (e.code == error) return e.text;
     return fmt::format("FreeType error {}", error);
@@ -93,11 +95,14 @@ Premultiplied Scaled(const Premultiplied& in, float scale) {
                 for (int sx = x0; sx < x1; ++sx)
                     for (int c = 0; c < 4; ++c)
                         sum[c] += in.rgba[(static_cast<size_t>(sy) * static_cast<size_t>(in.width) +
-                                           static_cast<size_t>(sx)) * 4 + static_cast<size_t>(c)];
+                                           static_cast<size_t>(sx)) *
+                                              4 +
+                                          static_cast<size_t>(c)];
             const unsigned count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
             for (int c = 0; c < 4; ++c)
                 out.rgba[(static_cast<size_t>(y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)) *
-                             4 + static_cast<size_t>(c)] = static_cast<uint8_t>(sum[c] / count);
+                             4 +
+                         static_cast<size_t>(c)] = static_cast<uint8_t>(sum[c] / count);
         }
     }
     return out;
@@ -173,7 +178,8 @@ bool FontFace::UseSize(int pixelSize) {
         for (int i = 0; i < face_->num_fixed_sizes; ++i) {
             const float ppem = static_cast<float>(face_->available_sizes[i].y_ppem) / 64.0f;
             if (ppem < 1) continue;
-            const bool better = best < 0 || (bestPpem < pixelSize ? ppem > bestPpem : ppem >= pixelSize && ppem < bestPpem);
+            const bool better =
+                best < 0 || (bestPpem < pixelSize ? ppem > bestPpem : ppem >= pixelSize && ppem < bestPpem);
             if (better) {
                 best = i;
                 bestPpem = ppem;

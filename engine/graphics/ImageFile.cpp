@@ -33,7 +33,8 @@ std::optional<Format> FormatOf(const std::vector<uint8_t>& bytes, std::string& e
 bool WithinBounds(ImageSize size, std::string& error) {
     if (size.width > 0 && size.height > 0 && size.width <= kMaxImageSide && size.height <= kMaxImageSide)
         return true;
-    error = fmt::format("{} by {} pixels is not from 1 to {} on each side", size.width, size.height, kMaxImageSide);
+    error = fmt::format("{} by {} pixels is not from 1 to {} on each side", size.width, size.height,
+                        kMaxImageSide);
     return false;
 }
 

@@ -32,6 +32,9 @@ void Material::Register(Registry& r) {
     r.Record<MaterialFloat>("MaterialFloat")
         .Field("name", &MaterialFloat::name)
         .Field("value", &MaterialFloat::value);
+    r.Record<MaterialVector>("MaterialVector")
+        .Field("name", &MaterialVector::name)
+        .Field("value", &MaterialVector::value);
     r.Record<MaterialTexture>("MaterialTexture")
         .Field("name", &MaterialTexture::name)
         .Field("texture", &MaterialTexture::texture);
@@ -44,13 +47,14 @@ void Material::Register(Registry& r) {
         .Field("blend", &Material::blend)
         .Field("colors", &Material::colors)
         .Field("floats", &Material::floats)
+        .Field("vectors", &Material::vectors)
         .Field("textures", &Material::textures)
         .Op("SetMainTexture", &Material::SetMainTexture);
 }
 
 bool Material::HasProperty(std::string_view name) const {
     return name == kColor || name == kMainTexture || FindNamed(colors, name) || FindNamed(floats, name) ||
-           FindNamed(textures, name);
+           FindNamed(vectors, name) || FindNamed(textures, name);
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -80,6 +84,18 @@ void Material::SetFloat(std::string_view name, float value) {
         f->value = value;
     else
         floats.push_back({std::string(name), value});
+}
+
+Vector4 Material::GetVector(std::string_view name) const {
+    const MaterialVector* v = FindNamed(vectors, name);
+    return v ? v->value : Vector4{};
+}
+
+void Material::SetVector(std::string_view name, Vector4 value) {
+    if (auto* v = FindNamed(vectors, name))
+        v->value = value;
+    else
+        vectors.push_back({std::string(name), value});
 }
 
 Texture* Material::GetTexture(std::string_view name) const {
@@ -122,6 +138,7 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->blend = blend;
     copy->colors = colors;
     copy->floats = floats;
+    copy->vectors = vectors;
     copy->textures = textures;
     return copy;
 }

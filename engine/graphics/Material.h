@@ -1,6 +1,6 @@
 // How a surface looks, as a data asset (content/assets/materials/<name>.yaml): a colour, a main texture
-// with its tiling, whether light shades it, how it blends, and named colour, float and texture
-// properties that game code reads and writes ("_TintColor", "_Alpha", "_MatCapMask"). The renderer
+// with its tiling and offset, whether light shades it, how it blends, and named colour, float, vector and
+// texture properties that game code reads and writes ("_TintColor", "_Alpha", "_WorldPos"). The renderer
 // reads three of them: "_TintColor" multiplies the colour, "_Alpha" the opacity, and "_EmissionColor"
 // adds light of its own.
 //   type: Material
@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -39,6 +40,11 @@ struct MaterialColor {
 struct MaterialFloat {
     std::string name;
     float value = 0;
+};
+
+struct MaterialVector {
+    std::string name;
+    Vector4 value;
 };
 
 struct MaterialTexture {
@@ -62,6 +68,7 @@ class Material : public Asset {
     BlendMode blend = BlendMode::Opaque;
     std::vector<MaterialColor> colors;
     std::vector<MaterialFloat> floats;
+    std::vector<MaterialVector> vectors;
     std::vector<MaterialTexture> textures;
 
     bool HasProperty(std::string_view name) const;
@@ -72,6 +79,9 @@ class Material : public Asset {
     /// A float property; 0 when there is none.
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
+    /// A vector property; zero when there is none.
+    Vector4 GetVector(std::string_view name) const;
+    void SetVector(std::string_view name, Vector4 value);
     Texture* GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, Texture* texture);
     void SetMainTexture(Texture* texture);

@@ -1,5 +1,6 @@
 // A solid in the 3D view: a mesh asset's triangles or a built-in shape of a given size, centred on an
 // offset from its object, drawn with its material (walls, furniture, props, the characters' body parts).
+// With neither, it draws the mesh of a MeshFilter on its object.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -24,6 +25,9 @@ class MeshRenderer : public Renderer {
     Vector3 center;
     /// Level geometry, drawn from both faces; it wins over the shape.
     Ref<Mesh> mesh;
+
+    /// The mesh drawn: `mesh`, else (without a shape) the MeshFilter's; nullptr for a shape or nothing.
+    Mesh* DrawnMesh() const;
 };
 
 }  // namespace engine

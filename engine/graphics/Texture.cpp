@@ -104,7 +104,8 @@ std::unique_ptr<Texture> Texture::FromEncoded(std::string_view bytes, int maxSid
         return nullptr;
     }
     if (size->width > maxSide || size->height > maxSide) {
-        error = fmt::format("the image is {} x {} pixels, more than {} a side", size->width, size->height, maxSide);
+        error = fmt::format("the image is {} x {} pixels, more than {} a side", size->width, size->height,
+                            maxSide);
         return nullptr;
     }
     ImageSize decoded;

@@ -12,6 +12,7 @@
 #include "engine/graphics/MeshData.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/math/Matrix4x4.h"
@@ -90,7 +91,8 @@ Color Scaled(const Light& light) {
 
 struct SceneRenderer::Item {
     const Renderer* renderer = nullptr;
-    const GpuMesh* mesh = nullptr;  ///< nullptr: `dynamic` holds its triangles
+    const Material* material = nullptr;  ///< one of the renderer's; each of them is an item
+    const GpuMesh* mesh = nullptr;       ///< nullptr: `dynamic` holds its triangles
     MeshData dynamic;
     Matrix4x4 model;
     Matrix4x4 normalMatrix;  ///< rotation times inverse scale, for normals
@@ -110,8 +112,10 @@ SceneRenderer::SceneRenderer(std::string& error)
                                                                  program_.Uniform("uTwoSided")} {}
 
 const GpuMesh* SceneRenderer::SolidMesh(const MeshRenderer& renderer) {
-    if (const Mesh* mesh = renderer.mesh.Get()) {
-        auto [it, added] = meshes_.try_emplace(mesh);
+    if (const Mesh* mesh = renderer.DrawnMesh()) {
+        // By handle: a mesh made at run time may take the place of one that is gone.
+        const ObjectHandle handle = mesh->Handle();
+        auto [it, added] = meshes_.try_emplace({handle.index, handle.generation});
         if (added) {
             it->second = std::make_unique<GpuMesh>();
             it->second->Upload(FlatShaded(*mesh));
@@ -167,9 +171,8 @@ void SceneRenderer::SetLights(const GraphicsSystem& graphics, const Camera& came
 }
 
 void SceneRenderer::DrawItem(const Item& item) {
-    const Material* material = item.renderer->material.Get();
     const Material plain;
-    const Material& m = material ? *material : plain;
+    const Material& m = item.material ? *item.material : plain;
     const Color color = m.DrawnColor();
     const Color emission = m.Emission();
     glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, item.model.m);
@@ -209,8 +212,6 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
         Item item;
         item.renderer = renderer;
         const Transform& t = *renderer->transform();
-        const Material* material = renderer->material.Get();
-        item.blended = material && material->blend != BlendMode::Opaque;
         if (auto* solid = dynamic_cast<MeshRenderer*>(renderer)) {
             item.mesh = SolidMesh(*solid);
             if (!item.mesh) continue;
@@ -220,7 +221,10 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
             const auto inverse = [](float v) { return v != 0 ? 1 / v : 0; };
             item.normalMatrix = Matrix4x4::Rotate(t.Rotation()) *
                                 Matrix4x4::Scale({inverse(scale.x), inverse(scale.y), inverse(scale.z)});
-            item.cull = !solid->mesh.Get();
+            item.cull = !solid->DrawnMesh();
+        } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
+            item.dynamic = skinned->PosedMesh();
+            if (item.dynamic.indices.empty()) continue;
         } else {
             const Vector3 right = eye.Right();
             const Vector3 up = eye.Up();
@@ -245,7 +249,13 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
             item.cull = false;
         }
         item.distance = Distance(t.Position(), eyePosition);
-        items.push_back(std::move(item));
+        // The overlays draw over the same surface after the first material, in order.
+        for (int i = 0; i < renderer->MaterialCount(); ++i) {
+            Item drawn = i + 1 < renderer->MaterialCount() ? item : std::move(item);
+            drawn.material = renderer->GetMaterial(i);
+            drawn.blended = drawn.blended || (drawn.material && drawn.material->blend != BlendMode::Opaque);
+            items.push_back(std::move(drawn));
+        }
     }
     // Opaque near to far, so that the depth test spares the hidden parts of farther ones.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -260,6 +270,7 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
     SetLights(*graphics, *camera);
     glUniform3f(program_.Uniform("uEye"), eyePosition.x, eyePosition.y, eyePosition.z);
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);  // an overlay lies exactly on the surface before it
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     for (const Item& item : items) {

@@ -1,14 +1,15 @@
-// Draws the main camera's view of the 3D scene: every enabled renderer (solids, lines, trails, particle
-// effects) with its material, lit by the first directional light, the ambient lights and up to four
-// point lights nearest the camera (worked out per vertex); opaque surfaces first, near to far, then the
-// blended ones from far to near. There
-// are no shadows.
+// Draws the main camera's view of the 3D scene: every enabled renderer (solids, posed figures, lines,
+// trails, particle effects) with each of its materials, lit by the first directional light, the ambient
+// lights and up to four point lights nearest the camera (worked out per vertex); opaque surfaces first, near
+// to far, then the blended ones from far to near. There are no shadows.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuMesh.h"
@@ -46,7 +47,7 @@ class SceneRenderer {
     } uniforms_;
     TextureCache textures_;
     std::map<std::tuple<int, float, float, float>, std::unique_ptr<GpuMesh>> primitives_;
-    std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<GpuMesh>> meshes_;  ///< by mesh handle
     GpuMesh dynamic_;
 };
 

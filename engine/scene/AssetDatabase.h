@@ -19,7 +19,7 @@
 namespace engine {
 
 class AssetDatabase : public WorldService {
-public:
+  public:
     using Loader = std::function<std::unique_ptr<Asset>(const std::string& file, std::string& error)>;
 
     explicit AssetDatabase(World& world);
@@ -35,13 +35,15 @@ public:
     }
     /// Adds an asset made in code (tests, generated content) under a path.
     Asset* Add(std::string path, std::unique_ptr<Asset> asset);
+    /// Whether an asset is held under the path (loaded or added), without loading it.
+    bool Holds(std::string_view path) const { return assets_.find(path) != assets_.end(); }
     void AddLoader(std::string extension, Loader loader);
 
     /// Every asset file below content/assets/, as paths Load accepts.
     std::vector<std::string> ListAll() const;
     std::string AssetsDir() const;
 
-private:
+  private:
     std::unique_ptr<Asset> LoadYaml(const std::string& path, const std::string& file, std::string& error);
 
     World& world_;

@@ -5,6 +5,7 @@
 #include "engine/camera/RegisterCameraTypes.h"
 #include "engine/core/RegisterCoreTypes.h"
 #include "engine/core/Registry.h"
+#include "engine/effects/RegisterEffectsTypes.h"
 #include "engine/graphics/RegisterGraphicsTypes.h"
 #include "engine/ik/RegisterIkTypes.h"
 #include "engine/nav/RegisterNavTypes.h"
@@ -30,6 +31,7 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterTweenTypes(registry);
     RegisterTimelineTypes(registry);
     RegisterGraphicsTypes(registry);
+    RegisterEffectsTypes(registry);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "game/minigames/RegisterMinigamesTypes.h"
 #include "game/player/RegisterPlayerTypes.h"
 #include "game/services/RegisterServicesTypes.h"
+#include "game/vehicles/RegisterVehiclesTypes.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
         RegisterPlayerTypes(registry);
         RegisterAiTypes(registry);
         RegisterServicesTypes(registry);
+        RegisterVehiclesTypes(registry);
     });
 }
 

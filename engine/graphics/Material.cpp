@@ -44,6 +44,7 @@ void Material::Register(Registry& r) {
         .Field("mainTextureScale", &Material::mainTextureScale)
         .Field("mainTextureOffset", &Material::mainTextureOffset)
         .Field("lit", &Material::lit)
+        .Field("shader", &Material::shader)
         .Field("blend", &Material::blend)
         .Field("colors", &Material::colors)
         .Field("floats", &Material::floats)
@@ -135,6 +136,7 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->mainTextureScale = mainTextureScale;
     copy->mainTextureOffset = mainTextureOffset;
     copy->lit = lit;
+    copy->shader = shader;
     copy->blend = blend;
     copy->colors = colors;
     copy->floats = floats;

@@ -65,6 +65,9 @@ class Material : public Asset {
     Vector2 mainTextureScale{1, 1};
     Vector2 mainTextureOffset{0, 0};
     bool lit = true;  ///< false: the colour shows as it is, whatever the lights
+    /// The shading an effect asks for by name ("" for the standard one); every name is drawn as the
+    /// standard lit or unlit surface, with the material's properties.
+    std::string shader;
     BlendMode blend = BlendMode::Opaque;
     std::vector<MaterialColor> colors;
     std::vector<MaterialFloat> floats;

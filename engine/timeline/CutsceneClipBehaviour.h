@@ -24,6 +24,8 @@ class CutsceneClipBehaviour : public Asset {
     virtual bool OnGraphStart(CutsceneDirector& /*director*/, float /*duration*/) { return true; }
     /// When the director stops (at the end, by Stop, or when its object is switched off).
     virtual void OnGraphStop() {}
+    /// The text the clip shows the player, which the narration says as it shows; "" for none.
+    virtual std::string ShownText() const { return {}; }
 
     /// A new instance of the same registered type with the same scene-data fields; run-time fields keep
     /// their defaults. nullptr for a type that is not registered.

@@ -12,6 +12,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/ContentCheck.h"
+#include "engine/timeline/CutsceneClipBehaviour.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/SpeakText.h"
 #include "game/core/DialogueTrigger.h"
 #include "game/core/HumanoidBehavior.h"
@@ -75,6 +77,23 @@ class Collector {
     std::vector<SpokenLine>& lines_;
 };
 
+// The cut-scenes' texts (subtitles) are said in the narrator's voice as they show.
+constexpr std::string_view kTimelines = "timelines/";
+
+void TimelineLines(engine::AssetDatabase& assets, const std::string& path, std::vector<SpokenLine>& lines,
+                   std::vector<std::string>& errors) {
+    std::string error;
+    auto* timeline = dynamic_cast<engine::TimelineAsset*>(assets.Load(path, error));
+    if (!timeline) {
+        if (!error.empty()) errors.push_back(error);
+        return;
+    }
+    for (const engine::TimelineTrack& track : timeline->tracks)
+        for (const engine::TimelineClip& clip : track.clips)
+            if (clip.behaviour && !engine::SpokenText(clip.behaviour->ShownText()).empty())
+                lines.push_back({std::string(engine::NarrationVoices::kNarrator), clip.behaviour->ShownText(), path});
+}
+
 }  // namespace
 
 std::string SpeakerName(const Lume::HumanoidBehavior* speaker) {
@@ -92,6 +111,10 @@ std::vector<SpokenLine> CollectSpokenLines(engine::World& world, std::vector<std
         errors.push_back(std::move(e));
     engine::AssetDatabase& assets = world.Service<engine::AssetDatabase>();
     for (const std::string& path : assets.ListAll()) {
+        if (path.rfind(kTimelines, 0) == 0) {
+            TimelineLines(assets, path, lines, errors);
+            continue;
+        }
         if (path.rfind(engine::NarrationLines::kFolder, 0) != 0) continue;
         std::string error;
         engine::Asset* asset = assets.Load(path, error);

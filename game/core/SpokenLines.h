@@ -1,7 +1,8 @@
 // The lines the game speaks, gathered from the content so that the build can make a clip for each:
 // the texts that tasks and hints show (the string argument of every wired call to ChangeTask or
-// ChangeHint), every dialogue line in its speaker's voice, the text of every SpeakText, and the line
-// lists below content/assets/narration/lines/.
+// ChangeHint), every dialogue line in its speaker's voice, the text of every SpeakText, the texts the
+// cut-scenes below content/assets/timelines/ show (subtitles), and the line lists below
+// content/assets/narration/lines/.
 #pragma once
 
 #include <string>

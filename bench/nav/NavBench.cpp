@@ -7,7 +7,7 @@
 //  - Path: NavMesh::CalculatePath (both ends put on the mesh, the path and its corners) against
 //    findNearestPoly twice, findPath and findStraightPath. Goal: at most 1.1 times.
 //  - Build: the level's mesh built from its colliders (time, and the peak and kept bytes Recast and
-//    Detour allocate), and read back from its cache file's bytes.
+//    Detour allocate), and read back from its cache file's bytes; the same for the game's Town scene.
 #include <DetourAlloc.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -19,6 +19,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -30,6 +31,7 @@
 #include "engine/nav/detail/CrowdSetup.h"
 #include "engine/nav/detail/DetourMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneManager.h"
 #include "game/RegisterGameTypes.h"
 
 namespace engine {
@@ -212,29 +214,30 @@ void BM_PathDetour(benchmark::State& state) {
 BENCHMARK(BM_PathNavMesh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathDetour)->Unit(benchmark::kMicrosecond);
 
-void BM_NavBuildLevel(benchmark::State& state) {
-    Town& town = TheTown();
-    size_t peak = 0, kept = 0;
+// Builds the mesh from the geometry each iteration: time, and the peak and kept bytes of Recast and Detour.
+void MeasureBuild(benchmark::State& state, const NavGeometry& geometry, const NavMeshSettings& settings) {
+    size_t peak = 0, kept = 0, tiles = 0;
     for (auto _ : state) {
         const size_t before = Counted::live;
         Counted::peak = before;
-        NavTiles tiles;
+        NavTiles built;
         std::string error;
-        nav::detail::BuildNavTiles(town.geometry, town.settings, tiles, error);
-        auto mesh = DetourMesh::Create(tiles, error);
+        nav::detail::BuildNavTiles(geometry, settings, built, error);
+        auto mesh = DetourMesh::Create(built, error);
         peak = Counted::peak - before;
         kept = Counted::live - before;
+        tiles = built.tiles.size();
         benchmark::DoNotOptimize(mesh);
     }
     state.counters["peakMB"] = static_cast<double>(peak) / (1 << 20);
     state.counters["meshMB"] = static_cast<double>(kept) / (1 << 20);
-    state.counters["tiles"] = static_cast<double>(town.tiles.tiles.size());
-    state.counters["triangles"] = static_cast<double>(town.geometry.TriangleCount());
+    state.counters["tiles"] = static_cast<double>(tiles);
+    state.counters["triangles"] = static_cast<double>(geometry.TriangleCount());
 }
 
-void BM_NavLoadLevelCache(benchmark::State& state) {
-    Town& town = TheTown();
-    const std::string bytes = nav::WriteNavCache({1, town.tiles});
+// Reads the mesh back from its cache file's bytes each iteration.
+void MeasureCacheLoad(benchmark::State& state, const NavTiles& tiles) {
+    const std::string bytes = nav::WriteNavCache({1, tiles});
     for (auto _ : state) {
         nav::NavCache cache;
         std::string error;
@@ -245,8 +248,50 @@ void BM_NavLoadLevelCache(benchmark::State& state) {
     state.counters["fileMB"] = static_cast<double>(bytes.size()) / (1 << 20);
 }
 
+void BM_NavBuildLevel(benchmark::State& state) {
+    Town& town = TheTown();
+    MeasureBuild(state, town.geometry, town.settings);
+}
+
+void BM_NavLoadLevelCache(benchmark::State& state) { MeasureCacheLoad(state, TheTown().tiles); }
+
+// The game's own town: its gameplay scene and its streets loaded from content/ (no frame run), the mesh's
+// input taken from them with the settings of their NavMesh, as a scene load collects it.
+struct ContentTown {
+    NavMeshSettings settings;
+    NavGeometry geometry;
+    NavTiles tiles;
+
+    ContentTown() {
+        World world(bench::ContentWorld());
+        SceneManager& scenes = world.Service<SceneManager>();
+        if (!scenes.LoadNow("Town").empty() || !scenes.LoadNow("TownStreets", LoadSceneMode::Additive).empty())
+            std::abort();
+        const NavMesh* surface = FindObjectOfType<NavMesh>();
+        if (!surface) std::abort();
+        settings = surface->Settings();
+        geometry = CollectNavGeometry(settings);
+        std::string error;
+        if (!nav::detail::BuildNavTiles(geometry, settings, tiles, error)) std::abort();
+    }
+};
+
+const ContentTown& TheContentTown() {
+    static const ContentTown town;
+    return town;
+}
+
+void BM_NavBuildTownScene(benchmark::State& state) {
+    const ContentTown& town = TheContentTown();
+    MeasureBuild(state, town.geometry, town.settings);
+}
+
+void BM_NavLoadTownSceneCache(benchmark::State& state) { MeasureCacheLoad(state, TheContentTown().tiles); }
+
 BENCHMARK(BM_NavBuildLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NavLoadLevelCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavBuildTownScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavLoadTownSceneCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -18,6 +18,14 @@ ColliderPointerEvent EventAt(int pointer, Vector2 position, Vector2 delta, GameO
     return e;
 }
 
+bool Listens(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (dynamic_cast<ColliderPressHandler*>(component.get()) ||
+            dynamic_cast<ColliderDragHandler*>(component.get()))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 ColliderPointer::ColliderPointer(World& world) {
@@ -54,13 +62,19 @@ void ColliderPointer::Tick() {
     if (Input::GetMouseButtonUp(0)) Lift(kMousePointer, mouse);
 }
 
+// An invisible trigger zone that nobody listens to (a character's detection box, a level's zone) lets
+// the press through to what lies behind it; a solid collider always takes it.
 GameObject* ColliderPointer::ObjectAt(Vector2 screenPoint) {
     if (auto* ui = World::Current().FindService<UiSystem>(); ui && ui->Raycast(screenPoint)) return nullptr;
     Camera* camera = Camera::Main();
     if (!camera) return nullptr;
     const Ray ray = camera->ScreenPointToRay(screenPoint);
-    const auto hit = Physics::Raycast(ray.origin, ray.direction);
-    return hit && hit->collider ? hit->collider->gameObject() : nullptr;
+    for (const RaycastHit& hit : Physics::RaycastAll(ray.origin, ray.direction)) {
+        if (!hit.collider) continue;
+        GameObject* object = hit.collider->gameObject();
+        if (!hit.collider->isTrigger || Listens(*object)) return object;
+    }
+    return nullptr;
 }
 
 void ColliderPointer::Press(int pointer, Vector2 screenPoint) {

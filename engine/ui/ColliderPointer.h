@@ -1,5 +1,6 @@
 // Pointers on scene objects: each touch or left mouse press that is not over the UI casts a ray from the
-// main camera, and the object whose collider it meets first (trigger zones included) gets the press:
+// main camera, and the object whose collider it meets first (a solid one, or a trigger zone with a handler
+// below: other trigger zones let it through) gets the press:
 // OnColliderPressed on its enabled ColliderPressHandler behaviours, OnColliderPointerDown on its
 // ColliderDragHandler ones. That object then follows the pointer: OnColliderPointerDrag on each movement
 // and OnColliderPointerUp when it lifts, wherever the pointer is by then. Runs in frame phase 1 after the
@@ -21,8 +22,8 @@ class ColliderPointer : public WorldService {
     explicit ColliderPointer(World& world);
     static ColliderPointer& Get();
 
-    /// The object whose collider a press at the screen point meets, or nullptr (also over the UI or
-    /// without a main camera).
+    /// The object whose collider a press at the screen point meets (trigger zones without a handler
+    /// skipped), or nullptr (also over the UI or without a main camera).
     static GameObject* ObjectAt(Vector2 screenPoint);
 
   private:

@@ -6,8 +6,10 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/UiInputActions.h"
 #include "game/core/OnMouseDownEvents.h"
 #include "tests/TestSupport.h"
@@ -71,6 +73,24 @@ TEST_F(OnMouseDownEventsTest, TappingAnObjectRunsItsListOncePerPressTriggerZones
     EXPECT_TRUE(Problems().empty());
     EXPECT_EQ(Done().pings, 1);
     EXPECT_EQ(Done().label, "barrel");
+}
+
+// A trigger zone nobody listens to (a character's detection box) lets the press through to the crate
+// behind it; a solid collider in the same place takes it.
+TEST_F(OnMouseDownEventsTest, ATriggerZoneWithoutAListenerLetsThePressThroughASolidColliderDoesNot) {
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->SetPosition({0, 1, -3});
+    auto* sphere = zone->AddComponent<engine::SphereCollider>();
+    sphere->isTrigger = true;
+    world.Frames(1);
+    ASSERT_TRUE(Script("- at: 0.1\n  tap: Crate\n").empty());
+    world.World().RunSeconds(0.3);
+    EXPECT_EQ(Done().pings, 1);
+    sphere->isTrigger = false;
+    world.Frames(1);
+    ASSERT_TRUE(Script("- at: 0.5\n  tap: Crate\n").empty());
+    world.World().RunSeconds(0.3);
+    EXPECT_EQ(Done().pings, 1) << "the solid sphere is in the way";
 }
 
 TEST_F(OnMouseDownEventsTest, APressOverTheUiOrOnADisabledListenerDoesNothing) {

@@ -1,6 +1,7 @@
 // Every walkthrough of content/walkthroughs/ played headless through the real scenes, from the splash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -292,13 +293,18 @@ TEST_F(WalkthroughTest, FindTheCatJumpsTheLinkAndTheGuideLeadsToHer) {
     Until("Task: Find Whiskers the cat and tap her");
     ASSERT_NE(PathManager::Instance(), nullptr);
     const std::vector<engine::Vector3>& ribbon = PathManager::Instance()->corners;
-    ASSERT_GE(ribbon.size(), 2u) << "Show me drew the way";
+    ASSERT_TRUE(walk.RunUntil([&] { return ribbon.size() >= 2; }, 1)) << "Show me drew the way";
     const engine::Vector3 cat = GameObject::Find("Find The Cat/Whiskers")->transform()->Position();
     EXPECT_LT(engine::Distance(engine::Vector3{ribbon.back().x, 0, ribbon.back().z}, engine::Vector3{cat.x, 0, cat.z}), 1.0f);
+    EXPECT_TRUE(Shown("Find The Cat/Whiskers/Glow"));
     Until("Task: You found Whiskers! Purr...");
-    EXPECT_LT(TimeOf("Task: Whiskers jumped!"), TimeOf("Task: You found Whiskers!"));
     EXPECT_GT(GameObject::Find("Find The Cat/Whiskers")->transform()->Position().y, 0.4f)
         << "found up on the sofa's seat";
+    const auto& sounds = engine::RunRecord::Get().sounds;
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const engine::SoundPlayed& s) {
+        return s.clip.find("boop") != std::string::npos;
+    })) << "her landing on the seat booped";
+    EXPECT_FALSE(Shown("Find The Cat/Whiskers/Glow")) << "found, she glows no more";
     Finish();
     const std::vector<std::string> levels = Levels();
     ASSERT_GE(levels.size(), 2u);

@@ -7,6 +7,7 @@
 #include "game/vehicles/DragObject.h"
 #include "game/vehicles/Dropper.h"
 #include "game/vehicles/EngineController.h"
+#include "game/vehicles/FollowPlayer.h"
 #include "game/vehicles/GenerateColliders.h"
 #include "game/vehicles/GunMechanics.h"
 #include "game/vehicles/HouseLookAt.h"
@@ -32,6 +33,7 @@ void RegisterVehiclesTypes(engine::Registry& registry) {
     GunMechanics::Register(registry);
     PeeGun::Register(registry);
     BombTrigger::Register(registry);
+    FollowPlayer::Register(registry);
     DragObject::Register(registry);
     Dropper::Register(registry);
     Door::Register(registry);

@@ -252,6 +252,23 @@ objects:
     EXPECT_NEAR(GameObject::Find("Canvas/Label")->transform()->Position().x, expected.x, 1e-3);
 }
 
+TEST_F(InteractablesTest, AFollowerWaitsForThePlayerThenKeepsToIt) {
+    world.LoadSceneText(R"(scene: Test
+objects:
+  - {name: Popper, position: [5, 5, 5], components: [{type: FollowPlayer, Offset: [0, 1.2, 0]}]}
+)");
+    world.Frames(2);
+    EXPECT_EQ(GameObject::Find("Popper")->transform()->Position(), (Vector3{5, 5, 5})) << "no player yet";
+    GameObject* player = GameObject::Create("Player");
+    player->SetTag("Player");
+    player->transform()->SetPosition({1, 0, 2});
+    world.Frames(1);
+    EXPECT_EQ(GameObject::Find("Popper")->transform()->Position(), (Vector3{1, 1.2f, 2}));
+    player->transform()->SetPosition({-3, 0, 0});
+    world.Frames(1);
+    EXPECT_EQ(GameObject::Find("Popper")->transform()->Position(), (Vector3{-3, 1.2f, 0}));
+}
+
 TEST_F(InteractablesTest, CollidersAreAddedWhereNoneIsAndTakenAwayAgain) {
     world.LoadSceneText(R"(scene: Test
 objects:

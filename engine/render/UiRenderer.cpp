@@ -330,7 +330,7 @@ void UiRenderer::Draw(const UiSystem* ui, int width, int height, const std::vect
     focused_ = menus && menus->FocusShown() ? menus->Focused() : nullptr;
     std::reverse(canvases.begin(), canvases.end());
     for (const UILayer* canvas : canvases)
-        if (!canvas->transform()->Parent()) Walk(*canvas->transform(), UIGroupEffect{});
+        if (canvas->IsRoot()) Walk(*canvas->transform(), UIGroupEffect{});
     DrawTestButtons();
     DrawMessages(messages, width, height);
     Flush(width, height);

@@ -29,13 +29,18 @@ Rect UILayer::CanvasRect() const {
     return {-w / 2, -h / 2, w, h};
 }
 
+bool UILayer::IsRoot() const {
+    const Transform* parent = transform()->Parent();
+    return !parent || !parent->gameObject()->GetComponentInParent<UILayer>();
+}
+
+// Under a scene object the canvas keeps the screen's pose in world space; such objects are not scaled.
 void UILayer::Place() {
     Transform* t = transform();
-    if (t->Parent()) return;
+    if (!IsRoot()) return;
     const float scale = ScaleFactor();
-    t->SetLocalPosition(
-        {static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2, 0});
-    t->SetLocalRotation(Quaternion::Identity());
+    t->SetPosition({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2, 0});
+    t->SetRotation(Quaternion::Identity());
     t->SetLocalScale({scale, scale, scale});
 }
 

@@ -31,6 +31,9 @@ class UILayer : public Behaviour {
     float ScaleFactor() const;
     /// The canvas's area in its own space, centred on its origin, in canvas units.
     Rect CanvasRect() const;
+    /// True when no canvas is above this one: it covers the screen, also under a scene object that is not
+    /// part of a UI (a level's own controls among its props).
+    bool IsRoot() const;
     /// Puts a root canvas's transform at the screen's centre with the scale factor.
     void Place();
 

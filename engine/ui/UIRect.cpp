@@ -11,7 +11,7 @@ Rect UIRect::LocalRectOf(const Transform& t) {
     const GameObject* object = t.gameObject();
     if (const auto* rect = object->GetComponent<UIRect>()) return rect->LocalRect();
     const Transform* parent = t.Parent();
-    if (const auto* canvas = object->GetComponent<UILayer>(); canvas && !parent) return canvas->CanvasRect();
+    if (const auto* canvas = object->GetComponent<UILayer>(); canvas && canvas->IsRoot()) return canvas->CanvasRect();
     if (!parent) return {};
     Rect area = LocalRectOf(*parent);
     const Vector3 local = t.LocalPosition();

@@ -46,7 +46,7 @@ GameObject* UiSystem::Raycast(Vector2 screenPoint) const {
 void UiSystem::LayOut() {
     const std::vector<UILayer*> canvases = canvases_;
     for (UILayer* canvas : canvases)
-        if (!canvas->transform()->Parent()) LayOutCanvas(*canvas);
+        if (canvas->IsRoot()) LayOutCanvas(*canvas);
 }
 
 // Touches first, then the left mouse button as the pointer kMousePointer; a mouse pressed and released

@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/UILayer.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -125,6 +126,33 @@ objects:
     ExpectRect(ScreenRect(*Object("Canvas/Panel/Corner")), {540, 490, 40, 20});
     // An object without a UIRect covers its parent, so its children hang from the panel's edges.
     ExpectRect(ScreenRect(*Object("Canvas/Panel/Plain/Inner")), {930, 310, 10, 10});
+}
+
+// A level's own controls sit among its props: a canvas under a scene object covers the screen as one at
+// the root does, and is hit there; a canvas inside another canvas stays part of it.
+TEST_F(UIRectTest, ACanvasUnderASceneObjectCoversTheScreen) {
+    Screen::SetResolution(1280, 720);
+    Load(R"(scene: Test
+objects:
+  - name: Level
+    position: [3, 1, 2]
+    rotation: [0, 90, 0]
+    children:
+      - name: Controls
+        components: [{type: UILayer, scaleMode: ConstantPixelSize}]
+        children:
+          - name: Pop
+            components:
+              - {type: UIRect, anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], sizeDelta: [100, 50]}
+              - {type: Image}
+          - name: Inner
+            components: [{type: UILayer}, {type: UIRect, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [20, 20]}]
+)");
+    ExpectRect(ScreenRect(*Object("Level/Controls/Pop")), {1180, 0, 100, 50});
+    ExpectRect(ScreenRect(*Object("Level/Controls/Inner")), {0, 0, 20, 20});
+    EXPECT_TRUE(Object("Level/Controls")->GetComponent<engine::UILayer>()->IsRoot());
+    EXPECT_FALSE(Object("Level/Controls/Inner")->GetComponent<engine::UILayer>()->IsRoot());
+    EXPECT_EQ(engine::UiSystem::Get().Raycast({1230, 25}), Object("Level/Controls/Pop"));
 }
 
 TEST_F(UIRectTest, ATransformMovedByCodeCarriesTheRectangleAcrossLayouts) {

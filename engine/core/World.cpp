@@ -114,9 +114,9 @@ void World::PhysicsSteps() {
 //     step (1000), then routines waiting for a physics step
 //  3. start calls of everything enabled since the last frame, then frame updates
 //  4. routines resume, then delayed calls
-//  5. navigation agents (-10), animation (0), then late updates (look-at IK among them), then UI
-//     layout (0), cut-scene directors (5), tweens (10), trails and particles (20), narration (40), audio
-//     voices (50), the camera controller (1000)
+//  5. navigation agents (-10), animation (0), then late updates, then UI layout (0), cut-scene
+//     directors (5), tweens (10), IK solves (15), trails and particles (20), narration (40), audio voices
+//     (50), the camera controller (1000)
 //  6. rendering (0, windowed and screenshot runs only)
 //  7. deferred destroys, then debug lines dropped (-10), input ages (0), test buttons age (0), address
 //     openers reaped (50), scene loads that are due (100)

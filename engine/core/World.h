@@ -31,7 +31,7 @@ enum class FrameWork {
     WindowEvents, WebRequests, AdCallbacks, PopupAnswers, InputScript, UiPointers, ColliderPointers, MenuKeys,
     PhysicsSimulation, CamerasInPhysicsStep,
     Navigation, Animation,
-    UiLayout, CutsceneDirectors, Tweens, Graphics, Narration, AudioVoices, CameraController,
+    UiLayout, CutsceneDirectors, Tweens, InverseKinematics, Graphics, Narration, AudioVoices, CameraController,
     Rendering,
     DebugLinesDropped, InputAges, TestButtonsAge, OpenersReaped, SceneLoads,
 };
@@ -62,6 +62,8 @@ inline constexpr FrameWorkSlot kFrameWork[] = {
     {FrameWork::UiLayout, FramePhase::AfterLateUpdate, 0, "UI layout"},
     {FrameWork::CutsceneDirectors, FramePhase::AfterLateUpdate, 5, "cut-scene directors"},
     {FrameWork::Tweens, FramePhase::AfterLateUpdate, 10, "tweens"},
+    // After everything that places characters and IK targets (late updates, cut-scenes, tweens).
+    {FrameWork::InverseKinematics, FramePhase::AfterLateUpdate, 15, "IK solves"},
     {FrameWork::Graphics, FramePhase::AfterLateUpdate, 20, "trails and particles"},
     {FrameWork::Narration, FramePhase::AfterLateUpdate, 40, "narration"},
     {FrameWork::AudioVoices, FramePhase::AfterLateUpdate, 50, "audio voices"},

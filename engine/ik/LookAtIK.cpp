@@ -7,26 +7,28 @@
 namespace engine {
 
 void LookAtIK::Awake() {
-    pose_ = transform()->LocalRotation();
+    pose_.Bind(transform());
 }
 
 // Solved from the pose every frame, so the turn never accumulates and a weight of 0 leaves the pose.
-void LookAtIK::LateUpdate() {
+void LookAtIK::Solve() {
+    pose_.Begin();
     Transform* head = transform();
-    head->SetLocalRotation(pose_);
     const Transform* aim = target.Get();
-    if (!aim || weight <= 0) return;
-    const Vector3 toTarget = aim->Position() - head->Position();
-    if (toTarget.SqrMagnitude() < 1e-8f) return;
-    const Quaternion posed = head->Rotation();
-    const Quaternion look = Quaternion::LookRotation(toTarget, posed * Vector3::Up());
-    const float angle = Angle(posed, look);
-    const float reach = angle > maxAngle ? maxAngle / angle : 1.0f;
-    head->SetRotation(Slerp(posed, look, Clamp01(weight) * reach));
+    const Vector3 toTarget = aim ? aim->Position() - head->Position() : Vector3::Zero();
+    if (weight > 0 && toTarget.SqrMagnitude() >= 1e-8f) {
+        const Quaternion posed = head->Rotation();
+        const Quaternion look = Quaternion::LookRotation(toTarget, posed * Vector3::Up());
+        const float angle = Angle(posed, look);
+        const float reach = angle > maxAngle ? maxAngle / angle : 1.0f;
+        head->SetRotation(Slerp(posed, look, Clamp01(weight) * reach));
+    }
+    pose_.End();
 }
 
 void LookAtIK::OnDisable() {
-    transform()->SetLocalRotation(pose_);
+    IKComponent::OnDisable();
+    pose_.Restore();
 }
 
 void LookAtIK::Register(Registry& r) {

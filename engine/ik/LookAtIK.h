@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ik/BonePose.h"
 #include "engine/ik/IKComponent.h"
-#include "engine/math/Quaternion.h"
 
 namespace engine {
 
@@ -20,11 +20,11 @@ class LookAtIK : public IKComponent {
     float maxAngle = 70;    ///< degrees the head may turn away from its pose
 
     void Awake() override;
-    void LateUpdate() override;
+    void Solve() override;
     void OnDisable() override;
 
   private:
-    Quaternion pose_ = Quaternion::Identity();  // the head's local rotation without the IK
+    BonePose pose_;  // the head without the IK
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/HumanoidBehavior.h"
 #include "game/core/ServiceRegistration.h"
+#include "game/player/StateIK.h"
 
 namespace Lume {
 
@@ -61,8 +62,9 @@ void ActionTrigger::StopAction() {
     OnActionStop.Invoke();
 }
 
-// The hand and look-at IK state of an interaction spot is not built yet: its switch does nothing.
-void ActionTrigger::SetIk(bool /*on*/) {}
+void ActionTrigger::SetIk(bool on) {
+    if (StateIK* ik = Ik.Get()) ik->SetIk(on);
+}
 
 // Once per component: a second SetAction while placing restarts the placement, not a second tick.
 void ActionTrigger::AddUpdate() {

@@ -19,6 +19,7 @@ namespace Lume {
 
 class AnimationEventTriggers;
 class HumanoidBehavior;
+class StateIK;
 
 class ActionTrigger : public engine::Behaviour, public IUpdateOptimizer {
   public:
@@ -31,9 +32,8 @@ class ActionTrigger : public engine::Behaviour, public IUpdateOptimizer {
     engine::Ref<engine::Transform> TeleportPosition;
     bool Lerp = false;
     float LerpSpeed = 2;
-    /// The look-at and hand IK state of an interaction spot; switched on and off with the action once
-    /// that state exists.
-    engine::Ref<engine::Behaviour> Ik;
+    /// The hand IK of the interaction spot, switched on and off with the action.
+    engine::Ref<StateIK> Ik;
     engine::EventList OnActionStart;
     engine::EventList OnActionStop;
     float PositionSetTimer = 0.5f;  ///< seconds held on the mark

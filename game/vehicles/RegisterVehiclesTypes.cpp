@@ -2,6 +2,7 @@
 
 #include "engine/timeline/CutsceneTrackKinds.h"
 #include "game/vehicles/BombTrigger.h"
+#include "game/vehicles/CheckPoints.h"
 #include "game/vehicles/CityActivator.h"
 #include "game/vehicles/Door.h"
 #include "game/vehicles/DragObject.h"
@@ -11,6 +12,8 @@
 #include "game/vehicles/GenerateColliders.h"
 #include "game/vehicles/GunMechanics.h"
 #include "game/vehicles/HouseLookAt.h"
+#include "game/vehicles/JetSkiController.h"
+#include "game/vehicles/JetSkiPassenger.h"
 #include "game/vehicles/LookAtCamera.h"
 #include "game/vehicles/ManualLightBehavior.h"
 #include "game/vehicles/MaterialEmissionBehaviour.h"
@@ -28,6 +31,9 @@
 namespace game {
 
 void RegisterVehiclesTypes(engine::Registry& registry) {
+    JetSkiController::Register(registry);
+    JetSkiPassenger::Register(registry);
+    CheckPoints::Register(registry);
     ShoppingCartDrive::Register(registry);
     Assets::Scripts::Engine::EngineController::Register(registry);
     GunMechanics::Register(registry);

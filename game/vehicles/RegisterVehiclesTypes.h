@@ -6,7 +6,8 @@ class Registry;
 
 namespace game {
 
-/// Registers the tools, props, cut-scene clips and effect scripts, and the clips' track kinds.
+/// Registers the vehicles and the checkpoint course, the tools, props, cut-scene clips and effect scripts,
+/// and the clips' track kinds.
 void RegisterVehiclesTypes(engine::Registry& registry);
 
 }  // namespace game

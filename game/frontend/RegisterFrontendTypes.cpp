@@ -2,7 +2,10 @@
 
 #include "engine/core/Registry.h"
 #include "game/frontend/BGM.h"
+#include "game/frontend/BuyCharacter.h"
 #include "game/frontend/CharacterData.h"
+#include "game/frontend/CharacterPrefCheck.h"
+#include "game/frontend/ClothesManager.h"
 #include "game/frontend/CustomizationClothes.h"
 #include "game/frontend/DataManager.h"
 #include "game/frontend/EpisodeData.h"
@@ -11,6 +14,8 @@
 #include "game/frontend/LevelSelection.h"
 #include "game/frontend/LoadingTest.h"
 #include "game/frontend/MainMenu.h"
+#include "game/frontend/OutfitData.h"
+#include "game/frontend/OutfitsManager.h"
 #include "game/frontend/PlayerData.h"
 #include "game/frontend/RandomBG.h"
 #include "game/frontend/SaveManager.h"
@@ -18,6 +23,7 @@
 #include "game/frontend/SceneDataHandler.h"
 #include "game/frontend/Splash.h"
 #include "game/frontend/SplashScreenBehaviour.h"
+#include "game/frontend/TutorialPrefCheck.h"
 #include "game/frontend/WeaponCategoriesData.h"
 #include "game/frontend/WeaponData.h"
 #include "game/frontend/WeaponSelectionData.h"
@@ -50,6 +56,12 @@ void RegisterFrontendTypes(engine::Registry& registry) {
     RandomBG::Register(registry);
     BGM::Register(registry);
     CustomizationClothes::Register(registry);
+    OutfitData::Register(registry);
+    OutfitsManager::Register(registry);
+    ClothesManager::Register(registry);
+    CharacterPrefCheck::Register(registry);
+    BuyCharacter::Register(registry);
+    TutorialPrefCheck::Register(registry);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+void PostProcessVolume::SetProfile(PostProcessProfile* next) { profile = next; }
+
 void PostProcessVolume::Register(Registry& r) {
     r.Component<PostProcessVolume>("PostProcessVolume")
         .Field("profile", &PostProcessVolume::profile)

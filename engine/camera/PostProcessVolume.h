@@ -19,7 +19,7 @@ class PostProcessVolume : public Behaviour {
     float weight = 1;    ///< 0..1
     float priority = 0;  ///< higher wins among overlapping volumes
 
-    void SetProfile(PostProcessProfile* next) { profile = next; }
+    void SetProfile(PostProcessProfile* next);
 };
 
 }  // namespace engine

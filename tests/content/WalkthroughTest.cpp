@@ -30,6 +30,7 @@
 #include "game/frontend/DataManager.h"
 #include "game/frontend/SaveLoadData.h"
 #include "game/player/ControllerInputManager.h"
+#include "game/vehicles/GunMechanics.h"
 #include "tests/TestSupport.h"
 
 namespace {
@@ -343,6 +344,58 @@ TEST_F(WalkthroughTest, TheSchoolPickUpWalksSamThroughTheGateToTheCarAndDrivesHo
     EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 12);
     Finish();
     EXPECT_EQ(Levels(), (std::vector<std::string>{"started School Pick Up@11", "completed School Pick Up@11"}));
+}
+
+// Breakfast: the cupboard's door swings open, and each thing dragged to the table is taken over by its
+// own place and settles there; the cut-scene's subtitles show while it plays.
+TEST_F(WalkthroughTest, BreakfastOpensTheCupboardAndSetsTheThingsInTheirPlaces) {
+    Begin("level2-breakfast");
+    Until("Task: Breakfast is ready!");
+    EXPECT_TRUE(GameObject::Find("Breakfast/Cupboard/Door")
+                    ->GetComponent<engine::AnimationController>()
+                    ->CurrentState()
+                    .IsName("Open"));
+    for (const char* place : {"Bowl", "Cereal", "Milk", "Spoon"}) {
+        const std::string pose = std::string("Breakfast/Places/") + place + "Place/Pose";
+        const GameObject* thing = GameObject::Find(pose + "/" + place);
+        ASSERT_NE(thing, nullptr) << place << " is in its place";
+        EXPECT_LT(engine::Distance(thing->transform()->Position(), GameObject::Find(pose)->transform()->Position()),
+                  0.05f)
+            << place;
+    }
+    ASSERT_TRUE(walk.RunUntil([] { return Shown("Breakfast/BreakfastReady/Subtitles/Strip/Line"); }, 3));
+    EXPECT_EQ(Text("Breakfast/BreakfastReady/Subtitles/Strip/Line"), "Breakfast is ready!");
+    Until("Breakfast Activity Completed");
+    Finish();
+    EXPECT_EQ(Levels()[1], "completed Breakfast@2");
+}
+
+// The water fight is won by spraying on Sam until the splash gauge is full, and lost by spraying only
+// while the aim is away until the water runs out: one outcome each, the gun stopped either way.
+TEST_F(WalkthroughTest, TheWaterFightIsWonOnSamAndLostWhenTheWaterRunsOut) {
+    for (const char* name : {"level5-water-fight", "level5-water-fight-dry"}) {
+        SCOPED_TRACE(name);
+        test::TestWorld world;
+        engine::RegisterUiInputActions(world.World());
+        Lume::Walkthrough walk(world.World());
+        for (const std::string& p : walk.Begin(kWalkthroughs + name + ".yaml")) ADD_FAILURE() << p;
+        const bool won = std::string(name) == "level5-water-fight";
+        ASSERT_TRUE(walk.RunUntilLog(won ? "Water Fight Activity Completed" : "Water Fight Activity Failed", 120));
+        const auto* gun = engine::FindObjectOfType<GunMechanics>(true);
+        ASSERT_NE(gun, nullptr);
+        EXPECT_FALSE(gun->gameObject()->ActiveSelf()) << "the gun stops";
+        if (won) {
+            EXPECT_GE(gun->currentDamageStatus, 100);
+            EXPECT_GT(gun->TotalAmount, 0);
+        } else {
+            EXPECT_LE(gun->TotalAmount, 0);
+            EXPECT_EQ(gun->currentDamageStatus, 0) << "never sprayed while on Sam";
+        }
+        EXPECT_EQ(world.Log().Count("Water Fight Activity Completed"), won ? 1u : 0u);
+        EXPECT_EQ(world.Log().Count("Water Fight Activity Failed"), won ? 0u : 1u);
+        EXPECT_TRUE(walk.RunToEnd(30, 1));
+        for (const std::string& p : walk.Problems()) ADD_FAILURE() << p;
+    }
 }
 
 }  // namespace

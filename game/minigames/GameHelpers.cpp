@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UIGroup.h"
 
 namespace Lume {
 
@@ -28,6 +30,11 @@ engine::AudioClip* RandomPraise(const std::vector<engine::Ref<engine::AudioClip>
     }
     const int pick = engine::Random::Shared().Range(0, static_cast<int>(compliSound.size()));
     return compliSound[static_cast<size_t>(pick)].Get();
+}
+
+void SetFloating(engine::Component& tile, bool floating) {
+    if (auto* group = tile.GetComponent<engine::UIGroup>()) group->blocksRaycasts = !floating;
+    if (auto* layout = tile.GetComponent<engine::LayoutElement>()) layout->ignoreLayout = floating;
 }
 
 }  // namespace Lume

@@ -1,10 +1,13 @@
 // Small helpers the learning games share: the text field on a card's first child, one-shots on a game's
-// own source that skip what is unset, and the pick of a praise clip.
+// own source that skip what is unset, the pick of a praise clip, the shuffle of choices and dragged
+// tiles that float above their rows.
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -26,5 +29,19 @@ void PlayOnce(const engine::Ref<engine::AudioSource>& source, const engine::Ref<
 /// game when there is none.
 engine::AudioClip* RandomPraise(const std::vector<engine::Ref<engine::AudioClip>>& compliSound,
                                 const engine::Component& owner, std::string_view game);
+
+/// Shuffles in place with the world's random source: each place from the first takes a random entry of
+/// those from it onward.
+template <class T>
+std::vector<T>& FisherYatesShuffle(std::vector<T>& list) {
+    const int n = static_cast<int>(list.size());
+    for (int i = 0; i < n; ++i)
+        std::swap(list[static_cast<size_t>(engine::Random::Shared().Range(i, n))], list[static_cast<size_t>(i)]);
+    return list;
+}
+
+/// While a tile floats it lets the pointer through, so that what is under the pointer receives the drop,
+/// and stays out of the layout of the row it floats in.
+void SetFloating(engine::Component& tile, bool floating);
 
 }  // namespace Lume

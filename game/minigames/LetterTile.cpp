@@ -3,19 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UIGroup.h"
+#include "game/minigames/GameHelpers.h"
 #include "game/minigames/QuizManager.h"
-
-namespace {
-// While it floats the tile lets the pointer through, so that the slot under the pointer receives the
-// drop, and stays out of the layout of the panel it floats in.
-void SetFloating(engine::Component& tile, bool floating) {
-    if (auto* group = tile.GetComponent<engine::UIGroup>()) group->blocksRaycasts = !floating;
-    if (auto* layout = tile.GetComponent<engine::LayoutElement>()) layout->ignoreLayout = floating;
-}
-}  // namespace
 
 void LetterTile::Start() {
     manager = QuizManager::Tagged(*this);
@@ -25,7 +16,7 @@ void LetterTile::Start() {
 }
 
 void LetterTile::OnDragStart(const engine::PointerEvent&) {
-    SetFloating(*this, true);
+    Lume::SetFloating(*this, true);
     parentPos = transform()->Parent();
     if (parentPos) transform()->SetParent(parentPos->Parent());
     QuizManager::state = 0;
@@ -37,7 +28,7 @@ void LetterTile::OnDragMove(const engine::PointerEvent& event) {
 
 // A slot of the tile's letter has set parentPos to itself during the drop, which comes first.
 void LetterTile::OnDragStop(const engine::PointerEvent&) {
-    SetFloating(*this, false);
+    Lume::SetFloating(*this, false);
     if (parentPos) {
         transform()->SetParent(parentPos.Get());
         transform()->SetPosition(parentPos->Position());

@@ -122,12 +122,7 @@ void QuizManager::OnPrevButtonClick() {
 
 std::vector<engine::Ref<LetterTile>>& QuizManager::FisherYatesCardDeckShuffle(
     std::vector<engine::Ref<LetterTile>>& aList) {
-    const int n = static_cast<int>(aList.size());
-    for (int i = 0; i < n; ++i) {
-        const int r = engine::Random::Shared().Range(i, n);
-        std::swap(aList[static_cast<size_t>(r)], aList[static_cast<size_t>(i)]);
-    }
-    return aList;
+    return Lume::FisherYatesShuffle(aList);
 }
 
 void QuizManager::dropallChildren() {

@@ -6,21 +6,33 @@
 #include "game/minigames/AnimalGroup.h"
 #include "game/minigames/AnimalsChanel.h"
 #include "game/minigames/BezierSpline.h"
+#include "game/minigames/ClearImageBehaviour.h"
 #include "game/minigames/CongratzUIButtonGroup.h"
+#include "game/minigames/CorrectWords.h"
+#include "game/minigames/DotBehaviour.h"
+#include "game/minigames/DotParent.h"
+#include "game/minigames/DotSequenceManager.h"
 #include "game/minigames/Dropzone.h"
 #include "game/minigames/GameParent.h"
+#include "game/minigames/LetterBehaviour.h"
 #include "game/minigames/LetterTile.h"
+#include "game/minigames/LetterTileBehaviour.h"
 #include "game/minigames/MenuButtonsScript.h"
 #include "game/minigames/MiniGameManager.h"
+#include "game/minigames/ObjectWord.h"
+#include "game/minigames/ProblemBoxBehaviour.h"
 #include "game/minigames/PuzzleGame.h"
 #include "game/minigames/PuzzleManager.h"
 #include "game/minigames/PuzzlePanel.h"
 #include "game/minigames/PuzzlePiece.h"
 #include "game/minigames/QuizAlphabet.h"
 #include "game/minigames/QuizManager.h"
+#include "game/minigames/ScrambleTheChoiceScript.h"
+#include "game/minigames/SquenceMasterControl.h"
 #include "game/minigames/SubmenuButtonScript.h"
 #include "game/minigames/SubmenuControl.h"
 #include "game/minigames/SubmenuTitle.h"
+#include "game/minigames/Swipe.h"
 #include "game/minigames/WriteDrawer.h"
 #include "game/minigames/WriteLine.h"
 #include "game/minigames/WriteManager.h"
@@ -54,6 +66,18 @@ void RegisterMinigamesTypes(engine::Registry& registry) {
     WritePanel::Register(registry);
     WriteDrawer::Register(registry);
     WriteManager::Register(registry);
+    DotBehaviour::Register(registry);
+    DotParent::Register(registry);
+    ClearImageBehaviour::Register(registry);
+    DotSequenceManager::Register(registry);
+    ObjectWord::Register(registry);
+    CorrectWords::Register(registry);
+    LetterTileBehaviour::Register(registry);
+    ScrambleTheChoiceScript::Register(registry);
+    ProblemBoxBehaviour::Register(registry);
+    LetterBehaviour::Register(registry);
+    SquenceMasterControl::Register(registry);
+    Swipe::Register(registry);
 }
 
 }  // namespace game

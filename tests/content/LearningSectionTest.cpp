@@ -1,6 +1,6 @@
 // The learning section played through its real scenes: the walkthroughs from the main menu through every
-// game and back, every letter of the writing game traced, level 9's picks, and the cards' and games'
-// recordings.
+// game and back, every letter of the writing game traced, every dot picture finished, level 9's picks,
+// and the cards' and games' recordings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "game/minigames/AlphabetLetters.h"
 #include "game/minigames/AlphabetPhonic.h"
 #include "game/minigames/AnimalsChanel.h"
+#include "game/minigames/DotSequenceManager.h"
 #include "game/minigames/PuzzleManager.h"
 #include "game/minigames/QuizManager.h"
 #include "tests/TestSupport.h"
@@ -102,6 +103,32 @@ TEST_F(LearningWalkthrough, Level9CompletesWithThreeQuizWords) {
 
 // The letters A, B and C traced stroke by stroke from the menus: each finished, chimed and praised, a
 // pop between strokes, never a tease (the finger lifts only where the next stroke starts).
+// The desk's other games, each finished once: the level completes and the desk closes.
+TEST_F(LearningWalkthrough, Level9CompletesWithEachOfTheOtherGames) {
+    struct Case {
+        const char* walkthrough;
+        const char* game;
+        const char* done;
+    };
+    for (const Case& c : {Case{"level9-writing", "Write Game", "Letter written: A"},
+                          Case{"level9-dots", "Dot Game", "Dot picture finished: 1"},
+                          Case{"level9-find", "Choice Game", "Right picture: ant"},
+                          Case{"level9-sequence", "Sequence Game", "Letter row finished: BCDEF"}}) {
+        SCOPED_TRACE(c.walkthrough);
+        test::TestWorld run({}, 0, FW_NARRATION_DIR);
+        engine::RegisterUiInputActions(run.World());
+        Lume::Walkthrough play(run.World());
+        for (const std::string& p : play.Begin(kWalkthroughs + c.walkthrough + ".yaml")) ADD_FAILURE() << p;
+        ASSERT_TRUE(play.RunToEnd(300, 3));
+        for (const std::string& p : play.Problems()) ADD_FAILURE() << p;
+        EXPECT_TRUE(run.Log().Contains(std::string("Mini-game: ") + c.game));
+        EXPECT_TRUE(run.Log().Contains(c.done));
+        EXPECT_TRUE(run.Log().Contains("Learning Time Activity Completed"));
+        EXPECT_FALSE(engine::GameObject::Find("Learning Desk")) << "the desk closes";
+        for (const engine::LogLine& line : run.Log().lines) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+    }
+}
+
 TEST_F(LearningWalkthrough, WritingTracesTheLettersABAndC) {
     Play("learning-2-writing");
     EXPECT_EQ(Lines(world.Log(), {"Letter written: "}),
@@ -113,6 +140,76 @@ TEST_F(LearningWalkthrough, WritingTracesTheLettersABAndC) {
     EXPECT_EQ(praise, 3);
     EXPECT_EQ(Played("pop"), 4 + 4 + 1) << "A and B have five strokes, C two";
     EXPECT_EQ(Played("boop"), 0);
+}
+
+// The star joined by clicks from the menus (a pop per dot, the picture and its praise), the overlay's
+// next arrow to the house, and back to the star, which starts afresh: never a wrong tap.
+TEST_F(LearningWalkthrough, DotsJoinTheStarAndARevisitedPictureStartsAfresh) {
+    Play("learning-3-dots");
+    EXPECT_EQ(Lines(world.Log(), {"Dot picture"}),
+              (std::vector<std::string>{"Dot picture: 1", "Dot picture finished: 1", "Dot picture: 2",
+                                        "Dot picture: 1"}));
+    EXPECT_EQ(Played("pop"), 9 + 2 + 1);
+    EXPECT_EQ(Played("boop"), 0);
+    EXPECT_EQ(Played("praise_1"), 1);
+    EXPECT_EQ(engine::SceneManager::Get().ActiveScene()->Name(), "MainMenu");
+}
+
+// Find it for A, B and C: the crossed-out cat and "try again", then each right picture heard.
+TEST_F(LearningWalkthrough, FindItPicksThePicturesOfABAndC) {
+    Play("learning-4-find");
+    EXPECT_EQ(Lines(world.Log(), {"Right picture: ", "Wrong picture: "}),
+              (std::vector<std::string>{"Wrong picture: cat", "Right picture: ant", "Right picture: bear",
+                                        "Right picture: cat"}));
+    EXPECT_EQ(Played("find_intro"), 1);
+    EXPECT_EQ(Played("a_name"), 1) << "the letter is named after the question";
+    EXPECT_EQ(Played("try_again"), 1);
+    for (const char* clip : {"a_animal", "b_animal", "c_animal"}) EXPECT_EQ(Played(clip), 1) << clip;
+    EXPECT_EQ(engine::SceneManager::Get().ActiveScene()->Name(), "MainMenu");
+}
+
+TEST_F(LearningWalkthrough, TheLetterTrainFillsTwoGaps) {
+    Play("learning-5-sequence");
+    EXPECT_EQ(Lines(world.Log(), {"Letter row"}),
+              (std::vector<std::string>{"Letter row: FGHIJ missing J", "Letter row finished: FGHIJ",
+                                        "Letter row: DEFGH missing F", "Letter row finished: DEFGH"}));
+    EXPECT_EQ(Played("boop"), 1);
+    EXPECT_EQ(Played("praise_3"), 2);
+    EXPECT_EQ(engine::SceneManager::Get().ActiveScene()->Name(), "MainMenu");
+}
+
+// Each of the ten dot pictures has at most 25 dots and is finished by tapping its dots in order.
+TEST(DotPictures, EveryPictureCanBeFinished) {
+    test::TestWorld world;
+    engine::RegisterUiInputActions(world.World());
+    DotSequenceManager::level_parent_index = 0;
+    engine::SceneManager::Get().LoadScene("Dot Tracing");
+    world.Frames(2);
+    engine::GameObject* pictures = engine::GameObject::Find("Canvas/Dots/DotPictures");
+    ASSERT_TRUE(pictures);
+    std::string script;
+    int count = 0;
+    for (engine::Transform* picture : pictures->transform()->Children()) {
+        const std::string name = picture->gameObject()->Name();
+        if (name == "Line") continue;
+        ++count;
+        EXPECT_LE(picture->ChildCount(), 25) << name;
+        for (int dot = 2; dot <= picture->ChildCount(); ++dot)
+            // The first picture is shown before the script starts; each later one once it is announced.
+            script += (dot == 2 && count > 1 ? "- when: {log: \"Dot picture: " + std::to_string(count) + "\"}\n  " : "- ") +
+                      "click: \"Canvas/Dots/DotPictures/" + name + "/Dot " + std::to_string(dot) + "\"\n";
+        script += "- when: {log: \"Dot picture finished: " + std::to_string(count) + "\"}\n  click: Canvas/Next\n";
+    }
+    EXPECT_EQ(count, 10);
+    const std::string file = world.DataDir() + "/dots.yaml";
+    std::ofstream(file) << script;
+    ASSERT_TRUE(engine::InputScript::Get().Load(file).empty());
+    for (int frame = 0; frame < 5000 && !engine::InputScript::Get().Finished(); ++frame) world.Frames(1);
+    EXPECT_EQ(Lines(world.Log(), {"Dot picture finished: "}).size(), 10u);
+    EXPECT_EQ(world.Log().Count("wrong"), 0u);
+    for (const std::string& p : engine::InputScript::Get().Problems()) ADD_FAILURE() << p;
+    for (const engine::LogLine& line : world.Log().lines)
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 }
 
 // Every letter of the writing game, capital and small, can be traced to its end by a finger following

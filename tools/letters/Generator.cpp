@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tools/letters/Dots.h"
 #include "tools/letters/Drawings.h"
 #include "tools/letters/EmojiFont.h"
 #include "tools/letters/Letters.h"
@@ -44,18 +45,21 @@ struct Icon {
 };
 
 // The pictures on the learning screens' buttons, presenters and celebrations.
-constexpr std::array<Icon, 24> kIcons = {{
+constexpr std::array<Icon, 25> kIcons = {{
     {"prev", 0x2B05},    {"next", 0x27A1},    {"home", 0x1F3E0},     {"speaker", 0x1F50A},
     {"star", 0x2B50},    {"mom", 0x1F469},    {"boy", 0x1F466},      {"clap", 0x1F44F},
     {"wave", 0x1F44B},   {"read", 0x1F4D6},   {"write", 0x270F},     {"patterns", 0x1F537},
     {"find", 0x1F50D},   {"puzzle", 0x1F9E9}, {"quiz", 0x1F524},     {"alphabet", 0x1F520},
     {"books", 0x1F4DA},  {"crayon", 0x1F58D}, {"sequence", 0x1F521}, {"trophy", 0x1F3C6},
     {"replay", 0x1F501}, {"party", 0x1F389},  {"writing", 0x270D},   {"dots", 0x1F535},
+    {"cross", 0x274C},
 }};
 
 // The praise and the try-again line of the games, spoken by Mum, the presenter beside them.
 constexpr std::array<std::string_view, 4> kPraise = {"Well done!", "Great job!", "You did it!", "Hooray!"};
 constexpr std::string_view kTryAgain = "Oops! Try again.";
+// The picture choice game's opening question, after which it names the letter.
+constexpr std::string_view kFindIntro = "Which picture starts with this letter?";
 
 // The glyph of the code point, or the generator's own drawing of the word.
 Picture PictureOf(const EmojiFont& font, uint32_t codepoint, std::string_view word, Writer& out) {
@@ -205,6 +209,7 @@ GenerateReport Generate(const GenerateOptions& options) {
     }
     for (size_t i = 0; i < kPraise.size(); ++i) out.Voice(fmt::format("praise_{}", i + 1), "Mum", kPraise[i]);
     out.Voice("try_again", "Mum", kTryAgain);
+    out.Voice("find_intro", "Narrator", kFindIntro);
     out.LineLists();
     for (const Icon& icon : kIcons) {
         Picture picture;
@@ -224,6 +229,7 @@ GenerateReport Generate(const GenerateOptions& options) {
                    DrawBackground(b, kBackgroundWidth, kBackgroundHeight), kBackgroundWidth * 2,
                    kBackgroundHeight * 2, fmt::format("Animal card background {}", b));
     GenerateWriting(options.strokeFont, out);
+    GenerateDots(out);
     out.Template(
         "LetterPuzzles",
         fmt::format(

@@ -121,8 +121,8 @@ void Picture::FillShape(float x0, float y0, float x1, float y1, Rgba colour, Ins
               bottom = std::min(height_, static_cast<int>(std::ceil(y1)));
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x) {
-            // The shapes are convex: a pixel whose corners are all inside is covered, one whose corners
-            // are all outside is (almost always) missed; only the edge's pixels are sampled.
+            // A pixel whose corners are all inside is covered, one whose corners are all outside is (for
+            // shapes wider than a pixel, almost always) missed; only the edge's pixels are sampled.
             const int corners =
                 inside(x, y) + inside(x + 1.0f, y) + inside(x, y + 1.0f) + inside(x + 1.0f, y + 1.0f);
             if (corners == 4) {
@@ -160,6 +160,24 @@ void Picture::FillLine(float x0, float y0, float x1, float y1, float thickness, 
     const float r = thickness / 2;
     FillShape(std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r, colour,
               [&](float x, float y) { return NearSegment(x, y, x0, y0, x1, y1, r); });
+}
+
+void Picture::FillPolygon(const std::vector<float>& corners, Rgba colour) {
+    const size_t n = corners.size() / 2;
+    if (n < 3) return;
+    float x0 = corners[0], x1 = corners[0], y0 = corners[1], y1 = corners[1];
+    for (size_t i = 0; i < n; ++i) {
+        x0 = std::min(x0, corners[2 * i]), x1 = std::max(x1, corners[2 * i]);
+        y0 = std::min(y0, corners[2 * i + 1]), y1 = std::max(y1, corners[2 * i + 1]);
+    }
+    FillShape(x0, y0, x1, y1, colour, [&](float x, float y) {
+        bool in = false;
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const float xi = corners[2 * i], yi = corners[2 * i + 1], xj = corners[2 * j], yj = corners[2 * j + 1];
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+        }
+        return in;
+    });
 }
 
 void Picture::FillVerticalGradient(Rgba top, Rgba bottom) {

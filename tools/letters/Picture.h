@@ -35,6 +35,8 @@ class Picture {
     void FillCircle(float cx, float cy, float radius, Rgba colour);
     /// A thick segment with round ends.
     void FillLine(float x0, float y0, float x1, float y1, float thickness, Rgba colour);
+    /// A polygon of any shape (even-odd rule), its corners given in turn as x, y pairs.
+    void FillPolygon(const std::vector<float>& corners, Rgba colour);
     /// Top to bottom from one colour to the other.
     void FillVerticalGradient(Rgba top, Rgba bottom);
 

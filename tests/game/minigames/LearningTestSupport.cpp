@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/RunRecord.h"
 #include "engine/scene/AssetDatabase.h"
+#include "game/minigames/DotParent.h"
+#include "game/minigames/DotSequenceManager.h"
 #include "game/minigames/GameParent.h"
 #include "game/minigames/QuizManager.h"
 #include "game/minigames/SubmenuControl.h"
@@ -30,6 +32,8 @@ std::vector<double> PlayTimes(std::string_view clip) {
 void ResetLearningState() {
     GameParent::alphabetIndex = 0;
     QuizManager::state = 1;
+    DotSequenceManager::level_parent_index = 0;
+    DotParent::currentID = -1;
     SubmenuControl::Choose(SubmenuControl::SubMenuType::LearntoRead, "");
 }
 

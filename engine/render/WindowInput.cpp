@@ -110,6 +110,7 @@ WindowInput::~WindowInput() = default;
 
 // A new touch gets the lowest finger number no other touch holds.
 Touch& WindowInput::BeginTouch(long long id, Vector2 at) {
+    endNextFrame_.erase(id);
     Touch& touch = touches_[id] = Touch{0, at, {}, TouchPhase::Began};
     for (int used = 0;; ++used) {
         bool taken = false;
@@ -126,6 +127,13 @@ void WindowInput::MoveTouch(Touch& touch, Vector2 at) {
     touch.deltaPosition += at - touch.position;
     touch.position = at;
     if (touch.phase != TouchPhase::Began) touch.phase = TouchPhase::Moved;
+}
+
+// A touch lifted in the frame it began is seen beginning this frame and ending the next, so that
+// readers that measure from its start (swipes, taps) never see an end without its start.
+void WindowInput::EndTouch(long long id, Touch& touch) {
+    if (touch.phase == TouchPhase::Began) endNextFrame_.insert(id);
+    else touch.phase = TouchPhase::Ended;
 }
 
 void WindowInput::HandleKey(const SDL_Event& event, Input& input) {
@@ -236,7 +244,7 @@ void WindowInput::Handle(const SDL_Event& event, Input& input, int width, int he
                 BeginTouch(kMouseTouch, at).fromMouse = true;
             } else if (auto touch = touches_.find(kMouseTouch); touch != touches_.end()) {
                 MoveTouch(touch->second, at);
-                touch->second.phase = TouchPhase::Ended;
+                EndTouch(kMouseTouch, touch->second);
             }
             return;
         }
@@ -267,7 +275,7 @@ void WindowInput::Handle(const SDL_Event& event, Input& input, int width, int he
             }
             Touch& touch = touches_[id];
             MoveTouch(touch, at);
-            if (event.type == SDL_FINGERUP) touch.phase = TouchPhase::Ended;
+            if (event.type == SDL_FINGERUP) EndTouch(id, touch);
             return;
         }
         default:
@@ -306,10 +314,11 @@ void WindowInput::Apply(Input& input) {
     input.SetTouches(std::move(touches));
     for (auto it = touches_.begin(); it != touches_.end();) {
         if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
+            endNextFrame_.erase(it->first);
             it = touches_.erase(it);
             continue;
         }
-        it->second.phase = TouchPhase::Stationary;
+        it->second.phase = endNextFrame_.erase(it->first) > 0 ? TouchPhase::Ended : TouchPhase::Stationary;
         it->second.deltaPosition = {};
         ++it;
     }

@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
@@ -61,6 +62,7 @@ class WindowInput {
     void ApplySticks(Input& input);
     Touch& BeginTouch(long long id, Vector2 at);
     static void MoveTouch(Touch& touch, Vector2 at);
+    void EndTouch(long long id, Touch& touch);
 
     /// The key of the mouse's touch among the fingers' SDL ids, one no finger is given.
     static constexpr long long kMouseTouch = std::numeric_limits<long long>::min();
@@ -76,6 +78,7 @@ class WindowInput {
     bool stickWalked_ = false;
     bool stickTurned_ = false;
     std::map<long long, Touch> touches_;
+    std::set<long long> endNextFrame_;  ///< touches lifted in the frame they began
     std::map<int, Pad> pads_;  ///< by joystick instance id
 };
 

@@ -331,4 +331,19 @@ objects:
     EXPECT_EQ(clicks, 1);
 }
 
+// A click pressed and released between two frames (a quick tap) still begins before it ends.
+TEST_F(InputWindow, AQuickClickBeginsOneFrameAndEndsTheNext) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    world.LoadSceneText("scene: Test\nobjects:\n  - name: Logger\n");
+    auto* log = engine::GameObject::Find("Logger")->AddComponent<TouchLog>();
+    world.Frames(1);
+    test::PushMouseButton({300, 200}, true);
+    test::PushMouseButton({300, 200}, false);
+    world.Frames(3);
+    ASSERT_EQ(log->seen.size(), 2u);
+    EXPECT_EQ(log->seen[0].phase, engine::TouchPhase::Began);
+    EXPECT_EQ(log->seen[1].phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(log->seen[1].position, engine::Vector2(300, 200));
+}
+
 }  // namespace

@@ -25,7 +25,7 @@ std::string DotScene() {
     std::string dots;
     for (int i = 0; i < kDots; ++i)
         dots += fmt::format(
-            "              - {{name: Dot, components: [{{type: UIRect, anchoredPosition: [{}, {}], sizeDelta: [56, 56]}}, "
+            "                  - {{name: Dot, components: [{{type: UIRect, anchoredPosition: [{}, {}], sizeDelta: [56, 56]}}, "
             "{{type: Image, sprite: {{asset: letters/dots/free}}}}, {{type: DotBehaviour, start: {{asset: letters/dots/joined}}, "
             "end: {{asset: letters/dots/free}}}}], children: [{{name: Label, components: [{{type: UIRect, sizeDelta: [56, "
             "56]}}, {{type: TextField, fontSize: 34, font: {{asset: fonts/letters}}}}]}}]}}\n",
@@ -51,10 +51,10 @@ objects:
                 id: line
                 active: false
                 components: [{{type: UIRect, pivot: [0, 0.5]}}, {{type: Image, color: [0.2, 0.3, 0.6, 1]}}]
-          - name: Picture 1
-            active: false
-            components: [{{type: UIRect}}, {{type: DotParent, lineConnector: {{ref: line, component: Image}}}}]
-            children:
+              - name: Picture 1
+                active: false
+                components: [{{type: UIRect}}, {{type: DotParent, lineConnector: {{ref: line, component: Image}}}}]
+                children:
 {}
 )",
                        dots);
@@ -75,6 +75,10 @@ void DotGameFrame(benchmark::State& state) {
     }
     world->Frame();
     auto* group = engine::FindObjectOfType<DotParent>();
+    if (!group) {
+        state.SkipWithError("the dot picture is not shown");
+        return;
+    }
     for (size_t i = 1; i < group->dotList.size(); ++i) group->createLine(group->dotList[i].Get());
     world->Frame();
     for (auto _ : state) world->Frame();

@@ -398,4 +398,24 @@ TEST_F(WalkthroughTest, TheWaterFightIsWonOnSamAndLostWhenTheWaterRunsOut) {
     }
 }
 
+// Beach day: in the beach clothes, on the jet ski with Sam seated behind by the IK, the six buoys counted
+// in order, and both back on the sand at the end with the jet ski parked.
+TEST_F(WalkthroughTest, BeachDayRidesTheSixBuoysWithSamAndBothGetOffOnTheSand) {
+    Begin("beach-day");
+    Until("Task: Ride through the glowing buoys");
+    EXPECT_EQ(Prefs::GetInt("BeachClothes"), 1);
+    GameObject* sam = GameObject::Find("Beach Day/JetSki/Boat/Sam");
+    ASSERT_NE(sam, nullptr) << "Sam sits on the jet ski";
+    const engine::Vector3 seat = GameObject::Find("Beach Day/JetSki/Boat/PassengerSeat")->transform()->Position();
+    EXPECT_LT(engine::Distance(sam->transform()->Position(), seat), 0.01f);
+    Until("Task: All six! Now ride back to the beach");
+    EXPECT_EQ(GameObject::Find("Beach Day/Counter/Count")->GetComponent<engine::TextField>()->text, "6/6");
+    Until("Beach Day Activity Completed");
+    EXPECT_EQ(Lume::GameManager::Instance()->Player->transform()->Parent(), nullptr) << "off the jet ski";
+    EXPECT_LT(GameObject::Find("Sam")->transform()->Position().z, 6) << "Sam on the sand";
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 9);
+    Finish();
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"started Beach Day@8", "completed Beach Day@8"}));
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "game/frontend/BuyCharacter.h"
 #include "game/frontend/CharacterPrefCheck.h"
+#include "game/frontend/ClothesManager.h"
 #include "game/frontend/CustomizationClothes.h"
 #include "game/frontend/SaveManager.h"
 #include "game/frontend/TutorialPrefCheck.h"
@@ -193,6 +194,30 @@ objects:
         EXPECT_TRUE(group->GetChild(0)->gameObject()->ActiveSelf());
         EXPECT_FALSE(group->GetChild(1)->gameObject()->ActiveSelf());
     }
+}
+
+TEST(ClothesManager, ShowsOneOutfitsPiecesAndFallsBackFromAnIndexWithoutOne) {
+    test::TestWorld world;
+    world.LoadSceneText(R"(
+scene: Test
+objects:
+  - name: Player
+    components:
+      - type: ClothesManager
+        Outfits:
+          - {Clothes: [{ref: hat}, {ref: coat}]}
+          - {Clothes: [{ref: cap}]}
+    children:
+      - {name: hat, id: hat}
+      - {name: coat, id: coat}
+      - {name: cap, id: cap}
+)");
+    auto* clothes = GameObject::Find("Player")->GetComponent<ClothesManager>();
+    clothes->ChangeClothes(1);
+    EXPECT_EQ(Shown(), "cap ");
+    clothes->ChangeClothes(5);
+    EXPECT_EQ(Shown(), "hat coat ");
+    EXPECT_TRUE(world.Log().Contains("no outfit 5"));
 }
 
 TEST(TutorialPrefCheck, RunsOnceAndOnceMoreAfterItIsReset) {

@@ -182,6 +182,10 @@ void Body::Refilter() {
     WakeUp();
     world_.refreshBroadphaseProxy(rigid_.get());
     if (trigger_) world_.refreshBroadphaseProxy(trigger_.get());
+    if (broadphaseOnly_) {
+        world_.updateSingleAabb(rigid_.get());
+        if (trigger_) world_.updateSingleAabb(trigger_.get());
+    }
 }
 
 Pose Body::GetPose() const {
@@ -414,21 +418,56 @@ btTransform Body::Frame() const {
     return rigid_->getWorldTransform() * offset_.inverse();
 }
 
+// A static body is only in the broad phase, where moving bodies and queries meet it: the world's passes
+// over its objects at every step (bounding boxes, islands, kinematic states) never visit it, so standing
+// colliders cost a step nothing. It sleeps and belongs to no island.
 void Body::Enter() {
     // Groups carry the layer for the physics library's own queries; pairs are decided by the pair filter.
     const int group = int(1u << def_.layer);
-    if (def_.type == BodyType::Kinematic) rigid_->setInterpolationWorldTransform(rigid_->getWorldTransform());
-    world_.addRigidBody(rigid_.get(), group, -1);
-    if (trigger_) world_.addCollisionObject(trigger_.get(), group, -1);
+    broadphaseOnly_ = def_.type == BodyType::Static;
+    if (broadphaseOnly_) {
+        rigid_->setIslandTag(-1);
+        rigid_->setCompanionId(-1);
+        AddToBroadphase(*rigid_, group);
+        if (trigger_) AddToBroadphase(*trigger_, group);
+    } else {
+        if (def_.type == BodyType::Kinematic)
+            rigid_->setInterpolationWorldTransform(rigid_->getWorldTransform());
+        world_.addRigidBody(rigid_.get(), group, -1);
+        if (trigger_) world_.addCollisionObject(trigger_.get(), group, -1);
+    }
     inWorld_ = true;
     WakeUp();  // so that its new pairs are tested and their contacts found again
 }
 
 void Body::Leave() {
     WakeTouching();
-    if (trigger_) world_.removeCollisionObject(trigger_.get());
-    world_.removeRigidBody(rigid_.get());
+    if (broadphaseOnly_) {
+        if (trigger_) RemoveFromBroadphase(*trigger_);
+        RemoveFromBroadphase(*rigid_);
+    } else {
+        if (trigger_) world_.removeCollisionObject(trigger_.get());
+        world_.removeRigidBody(rigid_.get());
+    }
     inWorld_ = false;
+}
+
+// As the collision world adds and removes its objects, less its list of them. The box gets the contact
+// margin the world's own update would have given it, since that update never visits this object.
+void Body::AddToBroadphase(btCollisionObject& object, int group) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    object.setBroadphaseHandle(world_.getBroadphase()->createProxy(
+        min, max, object.getCollisionShape()->getShapeType(), &object, group, -1, world_.getDispatcher()));
+    world_.updateSingleAabb(&object);
+}
+
+void Body::RemoveFromBroadphase(btCollisionObject& object) {
+    btBroadphaseInterface& broadphase = *world_.getBroadphase();
+    broadphase.getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
+                                                              world_.getDispatcher());
+    broadphase.destroyProxy(object.getBroadphaseHandle(), world_.getDispatcher());
+    object.setBroadphaseHandle(nullptr);
 }
 
 void Body::WakeTouching() {

@@ -99,6 +99,8 @@ class Body {
     btTransform Frame() const;
     void Enter();
     void Leave();
+    void AddToBroadphase(btCollisionObject& object, int group);
+    void RemoveFromBroadphase(btCollisionObject& object);
     /// Bodies resting on this one must not sleep on after it moved away or left.
     void WakeTouching();
 
@@ -120,6 +122,7 @@ class Body {
     // placed like a lone solid shape so that the shape needs no compound.
     btTransform offset_ = btTransform::getIdentity();
     bool inWorld_ = false;
+    bool broadphaseOnly_ = false;  // entered as a static body: in the broad phase, not in the world's list
 };
 
 }  // namespace engine::physics::detail

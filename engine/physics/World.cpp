@@ -88,6 +88,7 @@ void World::Step(float dt) {
         s.events = {};
         return;
     }
+    s.entering.Enter();
     if (dt != s.dampingStep) {
         s.dampingStep = dt;
         s.bodies.ForEach([dt](Body& body) { body.SetDampingStep(dt); });
@@ -111,7 +112,7 @@ const StepEvents& World::Events() const {
 
 BodyResult World::CreateBody(const BodyDef& def) {
     if (std::string error = detail::CheckBodyDef(def); !error.empty()) return {{}, std::move(error)};
-    return {state_->bodies.Create(def, state_->dynamics, state_->dampingStep).Id(), {}};
+    return {state_->bodies.Create(def, state_->dynamics, state_->entering, state_->dampingStep).Id(), {}};
 }
 
 void World::DestroyBody(BodyId body) {
@@ -307,6 +308,7 @@ std::optional<RayHit> World::Raycast(Vector3 origin, Vector3 direction, float ma
                                      QueryTriggers triggers) const {
     const std::optional<detail::Segment> segment = detail::MakeSegment(origin, direction, maxDistance);
     if (!segment) return std::nullopt;
+    state_->entering.Enter();
     detail::RayCollector collector(*segment, {layerMask, triggers}, detail::RayCollector::Mode::Nearest);
     state_->dynamics.rayTest(segment->from, segment->To(), collector);
     if (!collector.Nearest()) return std::nullopt;
@@ -317,6 +319,7 @@ std::vector<RayHit> World::RaycastAll(Vector3 origin, Vector3 direction, float m
                                       uint32_t layerMask, QueryTriggers triggers) const {
     const std::optional<detail::Segment> segment = detail::MakeSegment(origin, direction, maxDistance);
     if (!segment) return {};
+    state_->entering.Enter();
     detail::RayCollector collector(*segment, {layerMask, triggers}, detail::RayCollector::Mode::EachShape);
     state_->dynamics.rayTest(segment->from, segment->To(), collector);
     std::vector<RayHit> hits;
@@ -333,6 +336,7 @@ std::optional<RayHit> World::SphereCast(Vector3 origin, float radius, Vector3 di
                                         uint32_t layerMask, QueryTriggers triggers) const {
     const std::optional<detail::Segment> segment = detail::MakeSegment(origin, direction, maxDistance);
     if (!segment || !std::isfinite(radius) || radius <= 0) return std::nullopt;
+    state_->entering.Enter();
     const detail::QueryFilter filter{layerMask, triggers};
     btSphereShape sphere(radius);
     detail::SweepCollector collector(
@@ -347,6 +351,7 @@ std::optional<RayHit> World::SphereCast(Vector3 origin, float radius, Vector3 di
 std::vector<ShapeRef> World::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
                                            QueryTriggers triggers) const {
     if (!detail::IsFinite(center) || !std::isfinite(radius) || radius <= 0) return {};
+    state_->entering.Enter();
     btSphereShape sphere(radius);
     return Overlapping(*state_, sphere, detail::ToBullet(center), {layerMask, triggers}, 0);
 }

@@ -24,8 +24,9 @@ bool IsIdentity(const btTransform& t) {
 
 }  // namespace
 
-Body::Body(BodyId id, const BodyDef& def, btDiscreteDynamicsWorld& world, float dampingStep)
-    : id_(id), def_(def), world_(world), dampingStep_(dampingStep) {
+Body::Body(BodyId id, const BodyDef& def, btDiscreteDynamicsWorld& world, BroadphaseBatch& batch,
+           float dampingStep)
+    : id_(id), def_(def), world_(world), batch_(batch), dampingStep_(dampingStep) {
     rigid_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &empty_));
     SetDampingStep(dampingStep);
     SetPose({def.position, def.rotation});
@@ -176,7 +177,7 @@ void Body::WakeUp() {
 }
 
 void Body::Refilter() {
-    if (!inWorld_) return;
+    if (!inWorld_ || Waiting()) return;
     // Fresh pairs are only tested, and their contacts only found again, when one side is awake.
     WakeTouching();
     WakeUp();
@@ -203,7 +204,7 @@ void Body::SetPose(const Pose& pose) {
     }
     rigid_->setWorldTransform(rigid);
     if (trigger_) trigger_->setWorldTransform(frame);
-    if (inWorld_) {
+    if (inWorld_ && !Waiting()) {
         world_.updateSingleAabb(rigid_.get());
         if (trigger_) world_.updateSingleAabb(trigger_.get());
     }
@@ -420,27 +421,31 @@ btTransform Body::Frame() const {
 
 // A static body is only in the broad phase, where moving bodies and queries meet it: the world's passes
 // over its objects at every step (bounding boxes, islands, kinematic states) never visit it, so standing
-// colliders cost a step nothing. It sleeps and belongs to no island.
+// colliders cost a step nothing. It sleeps, belongs to no island, and enters with its batch.
 void Body::Enter() {
-    // Groups carry the layer for the physics library's own queries; pairs are decided by the pair filter.
-    const int group = int(1u << def_.layer);
     broadphaseOnly_ = def_.type == BodyType::Static;
-    if (broadphaseOnly_) {
-        rigid_->setIslandTag(-1);
-        rigid_->setCompanionId(-1);
-        AddToBroadphase(*rigid_, group);
-        if (trigger_) AddToBroadphase(*trigger_, group);
-    } else {
-        if (def_.type == BodyType::Kinematic)
-            rigid_->setInterpolationWorldTransform(rigid_->getWorldTransform());
-        world_.addRigidBody(rigid_.get(), group, -1);
-        if (trigger_) world_.addCollisionObject(trigger_.get(), group, -1);
-    }
     inWorld_ = true;
+    if (broadphaseOnly_) {
+        batch_.Add(*this);
+        return;
+    }
+    // Groups carry the layer for the physics library's own queries; pairs are decided by the pair filter.
+    if (def_.type == BodyType::Kinematic) rigid_->setInterpolationWorldTransform(rigid_->getWorldTransform());
+    world_.addRigidBody(rigid_.get(), Group(), -1);
+    if (trigger_) world_.addCollisionObject(trigger_.get(), Group(), -1);
     WakeUp();  // so that its new pairs are tested and their contacts found again
 }
 
+void Body::EnterBroadphase() {
+    rigid_->setIslandTag(-1);
+    rigid_->setCompanionId(-1);
+    AddToBroadphase(*rigid_);
+    if (trigger_) AddToBroadphase(*trigger_);
+}
+
 void Body::Leave() {
+    inWorld_ = false;
+    if (broadphaseOnly_ && batch_.Remove(*this)) return;
     WakeTouching();
     if (broadphaseOnly_) {
         if (trigger_) RemoveFromBroadphase(*trigger_);
@@ -449,16 +454,15 @@ void Body::Leave() {
         if (trigger_) world_.removeCollisionObject(trigger_.get());
         world_.removeRigidBody(rigid_.get());
     }
-    inWorld_ = false;
 }
 
 // As the collision world adds and removes its objects, less its list of them. The box gets the contact
 // margin the world's own update would have given it, since that update never visits this object.
-void Body::AddToBroadphase(btCollisionObject& object, int group) {
+void Body::AddToBroadphase(btCollisionObject& object) {
     btVector3 min, max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     object.setBroadphaseHandle(world_.getBroadphase()->createProxy(
-        min, max, object.getCollisionShape()->getShapeType(), &object, group, -1, world_.getDispatcher()));
+        min, max, object.getCollisionShape()->getShapeType(), &object, Group(), -1, world_.getDispatcher()));
     world_.updateSingleAabb(&object);
 }
 

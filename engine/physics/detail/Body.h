@@ -18,6 +18,7 @@
 #include "engine/physics/Pose.h"
 #include "engine/physics/ShapeDef.h"
 #include "engine/physics/ShapeRef.h"
+#include "engine/physics/detail/BroadphaseBatch.h"
 #include "engine/physics/detail/BuiltShape.h"
 
 namespace engine::physics::detail {
@@ -25,7 +26,7 @@ namespace engine::physics::detail {
 /// Values are checked by World before they reach a Body.
 class Body {
   public:
-    Body(BodyId id, const BodyDef& def, btDiscreteDynamicsWorld& world, float dampingStep);
+    Body(BodyId id, const BodyDef& def, btDiscreteDynamicsWorld& world, BroadphaseBatch& batch, float dampingStep);
     ~Body();
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
@@ -79,6 +80,8 @@ class Body {
     void SyncTriggers();
 
   private:
+    friend class BroadphaseBatch;
+
     bool IsDynamic() const { return def_.type == BodyType::Dynamic; }
     bool HasMesh() const;
     /// Rebuilds the collision objects after a change of shapes, centre of mass or type; the pose stays.
@@ -99,7 +102,11 @@ class Body {
     btTransform Frame() const;
     void Enter();
     void Leave();
-    void AddToBroadphase(btCollisionObject& object, int group);
+    /// A static body's entry, from its batch.
+    void EnterBroadphase();
+    bool Waiting() const { return batchAt_ != BroadphaseBatch::kNone; }
+    int Group() const { return int(1u << def_.layer); }
+    void AddToBroadphase(btCollisionObject& object);
     void RemoveFromBroadphase(btCollisionObject& object);
     /// Bodies resting on this one must not sleep on after it moved away or left.
     void WakeTouching();
@@ -107,6 +114,7 @@ class Body {
     BodyId id_;
     BodyDef def_;
     btDiscreteDynamicsWorld& world_;
+    BroadphaseBatch& batch_;
     float dampingStep_;
     std::vector<BuiltShape> shapes_;  // by shape index; removed shapes leave an empty entry
     btEmptyShape empty_;              // the rigid body's shape while it has no solid shape
@@ -123,6 +131,7 @@ class Body {
     btTransform offset_ = btTransform::getIdentity();
     bool inWorld_ = false;
     bool broadphaseOnly_ = false;  // entered as a static body: in the broad phase, not in the world's list
+    size_t batchAt_ = BroadphaseBatch::kNone;  // place in the batch while waiting to enter the broad phase
 };
 
 }  // namespace engine::physics::detail

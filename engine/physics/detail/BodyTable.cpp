@@ -2,7 +2,8 @@
 
 namespace engine::physics::detail {
 
-Body& BodyTable::Create(const BodyDef& def, btDiscreteDynamicsWorld& world, float dampingStep) {
+Body& BodyTable::Create(const BodyDef& def, btDiscreteDynamicsWorld& world, BroadphaseBatch& batch,
+                        float dampingStep) {
     uint32_t index = uint32_t(slots_.size());
     if (free_.empty()) {
         slots_.emplace_back();
@@ -11,7 +12,7 @@ Body& BodyTable::Create(const BodyDef& def, btDiscreteDynamicsWorld& world, floa
         free_.pop_back();
     }
     Slot& slot = slots_[index];
-    slot.body = std::make_unique<Body>(BodyId{index, slot.generation}, def, world, dampingStep);
+    slot.body = std::make_unique<Body>(BodyId{index, slot.generation}, def, world, batch, dampingStep);
     return *slot.body;
 }
 

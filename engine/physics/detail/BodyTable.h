@@ -14,7 +14,7 @@ namespace engine::physics::detail {
 
 class BodyTable {
   public:
-    Body& Create(const BodyDef& def, btDiscreteDynamicsWorld& world, float dampingStep);
+    Body& Create(const BodyDef& def, btDiscreteDynamicsWorld& world, BroadphaseBatch& batch, float dampingStep);
     void Destroy(BodyId id);
     /// Null for the null handle and for stale ones.
     Body* Find(BodyId id) const;

@@ -4,7 +4,7 @@
 
 namespace engine::physics::detail {
 
-WheelRaycaster::WheelRaycaster(const WorldState& state, BodyId chassis) : state_(state), chassis_(chassis) {}
+WheelRaycaster::WheelRaycaster(WorldState& state, BodyId chassis) : state_(state), chassis_(chassis) {}
 
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     const Body* chassis = state_.bodies.Find(chassis_);
@@ -12,6 +12,7 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehi
     if (!chassis || length <= 0) return nullptr;
     const QueryFilter ground{state_.filter.CollidingLayers(chassis->Settings().layer), QueryTriggers::Ignore,
                              int(chassis_.index)};
+    state_.entering.Enter();
     RayCollector ray({from, (to - from) / length, length}, ground, RayCollector::Mode::Nearest);
     state_.dynamics.rayTest(from, to, ray);
     if (!ray.Nearest()) return nullptr;

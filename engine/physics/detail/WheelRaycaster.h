@@ -11,12 +11,12 @@ namespace engine::physics::detail {
 
 class WheelRaycaster : public btVehicleRaycaster {
   public:
-    WheelRaycaster(const WorldState& state, BodyId chassis);
+    WheelRaycaster(WorldState& state, BodyId chassis);
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
   private:
-    const WorldState& state_;
+    WorldState& state_;
     BodyId chassis_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/physics/StepEvents.h"
 #include "engine/physics/detail/BodyTable.h"
+#include "engine/physics/detail/BroadphaseBatch.h"
 #include "engine/physics/detail/ContactDispatcher.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/PairFilter.h"
@@ -29,6 +30,8 @@ class WorldState {
     PairFilter filter;
     StepEvents events;
     float dampingStep = 0.02f;  // seconds: the step length the bodies' damping is set for
+    /// Entered before every step, query and wheel ray.
+    BroadphaseBatch entering;
     BodyTable bodies;
 };
 

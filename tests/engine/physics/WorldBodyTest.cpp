@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/World.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -313,6 +315,37 @@ TEST(PhysicsBody, DisabledBodyLeavesTheWorldAndKeepsItsSettings) {
     ASSERT_TRUE(world.Raycast({0, 10, 0}, {0, -1, 0}));
     Steps(world, 10);
     EXPECT_LT(world.PoseOf(body).position.y, 3);
+}
+
+// Static bodies made, switched off, re-layered and destroyed between steps, many at once: the next query
+// and step see exactly those that stand, and a body resting on one falls once it is gone.
+TEST(PhysicsBody, StaticBodiesChangedBetweenStepsAreSeenByTheNextQueryAndStep) {
+    World world;
+    constexpr int kCount = 300;
+    auto at = [](int i) { return Vector3{float(i % 20) * 2, 0, float(i / 20) * 2}; };
+    std::vector<BodyId> posts;
+    for (int i = 0; i < kCount; ++i) posts.push_back(AddBody(world, StaticAt(at(i)), {.geometry = Box{{1, 1, 1}}}));
+    for (int i = 0; i < kCount; i += 7) world.DestroyBody(posts[i]);
+    for (int i = 3; i < kCount; i += 11)
+        if (i % 7 != 0) world.SetEnabled(posts[i], false);
+    world.SetLayer(posts[1], 3);
+    world.SetLayer(posts[1], 0);
+    const auto stands = [](int i) { return i % 7 != 0 && (i < 3 || (i - 3) % 11 != 0); };
+    for (int i = 0; i < kCount; ++i) {
+        const auto hit = world.Raycast(at(i) + Vector3{0, 5, 0}, {0, -1, 0}, 10);
+        ASSERT_EQ(hit.has_value(), stands(i)) << "post " << i;
+        if (hit) {
+            EXPECT_EQ(hit->collider.body, posts[i]) << "post " << i;
+        }
+    }
+
+    const BodyId ball = AddBody(world, Dynamic(at(1) + Vector3{0, 3, 0}), {.geometry = Sphere{0.25f}});
+    Steps(world, 150);
+    ExpectNear(world.PoseOf(ball).position, at(1) + Vector3{0, 0.75f, 0}, 0.02f);
+    ASSERT_TRUE(world.IsSleeping(ball));
+    world.DestroyBody(posts[1]);
+    Steps(world, 25);
+    EXPECT_LT(world.PoseOf(ball).position.y, 0.5f);
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ private:
     bool awoken_ = false;
     bool enabledState_ = false;  ///< OnEnable ran and OnDisable has not yet
     bool started_ = false;
-    bool startPending_ = false;
     bool destroyed_ = false;
+    int32_t startIndex_ = -1;              ///< slot in the start list while its start is pending
     int32_t listIndex_[3] = {-1, -1, -1};  ///< slot in the update, physics-step and late-update lists
 };
 

@@ -144,8 +144,8 @@ void Lifecycle::Enable(Behaviour* b) {
     b->enabledState_ = true;
     if (b->started_) {
         AddToLists(b);
-    } else if (!b->startPending_) {
-        b->startPending_ = true;
+    } else if (b->startIndex_ < 0) {
+        b->startIndex_ = static_cast<int32_t>(startPending_.size());
         startPending_.push_back(b);
     }
     Guard(b, "OnEnable", [&] { b->OnEnable(); });
@@ -160,9 +160,9 @@ void Lifecycle::AddToLists(Behaviour* b) {
 void Lifecycle::Disable(Behaviour* b) {
     b->enabledState_ = false;
     for (int i = 0; i < 3; ++i) RemoveFromList(static_cast<UpdateList>(i), b);
-    if (b->startPending_) {
-        b->startPending_ = false;
-        startPending_.erase(std::remove(startPending_.begin(), startPending_.end(), b), startPending_.end());
+    if (b->startIndex_ >= 0) {
+        startPending_[static_cast<size_t>(b->startIndex_)] = nullptr;
+        b->startIndex_ = -1;
     }
     world_.Routines().StopAll(b);
     Guard(b, "OnDisable", [&] { b->OnDisable(); });
@@ -176,7 +176,8 @@ void Lifecycle::AddToList(UpdateList which, Behaviour* b) {
     list.items.push_back(b);
 }
 
-// Removal leaves a hole so that a running dispatch keeps its positions; holes are compacted after it.
+// Removal leaves a hole so that a running dispatch keeps its positions; holes are compacted after it, or
+// once they are half the list, so that removing many behaviours at once costs each of them the same.
 void Lifecycle::RemoveFromList(UpdateList which, Behaviour* b) {
     int32_t& index = b->listIndex_[static_cast<int>(which)];
     if (index < 0) return;
@@ -184,7 +185,7 @@ void Lifecycle::RemoveFromList(UpdateList which, Behaviour* b) {
     list.items[static_cast<size_t>(index)] = nullptr;
     ++list.holes;
     index = -1;
-    if (list.iterating == 0) Compact(list, which);
+    if (list.iterating == 0 && list.holes * 2 > list.items.size()) Compact(list, which);
 }
 
 void Lifecycle::Compact(List& list, UpdateList which) {
@@ -206,8 +207,8 @@ void Lifecycle::RunStarts() {
     runningStarts_ = true;
     for (size_t i = 0; i < startPending_.size(); ++i) {
         Behaviour* b = startPending_[i];
-        if (!b->startPending_) continue;
-        b->startPending_ = false;
+        if (!b) continue;
+        b->startIndex_ = -1;
         b->started_ = true;
         Guard(b, "Start", [&] { b->Start(); });
         if (b->enabledState_) AddToLists(b);

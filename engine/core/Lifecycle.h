@@ -47,7 +47,11 @@ public:
     template <class F>
     void Guard(Component* component, const char* callback, F&& f);
 
-    size_t ListSize(UpdateList list) const { return lists_[static_cast<int>(list)].items.size(); }
+    /// The behaviours on a list.
+    size_t ListSize(UpdateList list) const {
+        const List& l = lists_[static_cast<int>(list)];
+        return l.items.size() - l.holes;
+    }
 
 private:
     struct List {
@@ -74,7 +78,7 @@ private:
 
     World& world_;
     List lists_[3];
-    std::vector<Behaviour*> startPending_;
+    std::vector<Behaviour*> startPending_;  // in the order enabled; a behaviour disabled before its start leaves a hole
     bool runningStarts_ = false;
     std::vector<ObjectHandle> destroyQueue_;
 };

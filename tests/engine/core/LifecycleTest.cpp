@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Assert.h"
@@ -134,6 +135,28 @@ TEST_F(LifecycleTest, DisabledBeforeStartStartsWhenEnabledAgain) {
     world.RunFrames(2);
     EXPECT_EQ(test::CountOf("A.Start"), 1);
     EXPECT_EQ(test::CountOf("A.Update"), 2);
+}
+
+// Starts, and so the per-frame lists, follow the order of the last enabling; switching many behaviours
+// off leaves the others in their order.
+TEST_F(LifecycleTest, ReEnabledBeforeItsStartStartsOnceInItsNewPlace) {
+    const auto only = [](std::string_view callback) {
+        Calls calls;
+        for (const std::string& e : Events())
+            if (e.ends_with(callback)) calls.push_back(e);
+        return calls;
+    };
+    Probe* a = MakeProbe("A");
+    Probe* b = MakeProbe("B");
+    MakeProbe("C");
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    world.Frame();
+    EXPECT_EQ(only(".Start"), (Calls{"B.Start", "C.Start", "A.Start"}));
+    b->SetEnabled(false);
+    Events().clear();
+    world.Frame();
+    EXPECT_EQ(only(".Update"), (Calls{"C.Update", "A.Update"}));
 }
 
 TEST_F(LifecycleTest, DisablingSelfInsideUpdateStopsLaterCallbacks) {

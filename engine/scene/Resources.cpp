@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -225,21 +226,37 @@ GameObject* InstantiateTemplate(const Template* original, Transform* parent, con
     return Finish(builder, world, "template " + original->name, pose);
 }
 
-GameObject* InstantiateCopy(GameObject* original, Transform* parent, const Pose* pose) {
+// An original described once, to be built any number of times.
+struct CopySource {
+    std::string what;
+    SceneDescription description;
+    std::vector<GameObject*> originals;
+};
+
+std::optional<CopySource> DescribeCopy(GameObject* original) {
     if (!original) {
         Log::Error("Instantiate: the original object is missing");
-        return nullptr;
+        return std::nullopt;
     }
+    CopySource source;
+    source.what = original->Path();
+    source.description.file = "copy of " + source.what;
+    source.description.objects.push_back(Describe(original, source.originals));
+    source.description.objects.front().name = original->Name() + "(Clone)";
+    return source;
+}
+
+GameObject* BuildCopy(const CopySource& source, Transform* parent, const Pose* pose) {
     World& world = World::Current();
-    std::vector<GameObject*> originals;
-    SceneDescription description;
-    description.file = "copy of " + original->Path();
-    description.objects.push_back(Describe(original, originals));
-    description.objects.front().name = original->Name() + "(Clone)";
-    CopyBuilder builder(description.file, world.Service<AssetDatabase>());
-    builder.originals = originals;
-    builder.CreateObjects(description, TargetScene(world, parent), parent);
-    return Finish(builder, world, original->Path(), pose);
+    CopyBuilder builder(source.description.file, world.Service<AssetDatabase>());
+    builder.originals = source.originals;
+    builder.CreateObjects(source.description, TargetScene(world, parent), parent);
+    return Finish(builder, world, source.what, pose);
+}
+
+GameObject* InstantiateCopy(GameObject* original, Transform* parent, const Pose* pose) {
+    const std::optional<CopySource> source = DescribeCopy(original);
+    return source ? BuildCopy(*source, parent, pose) : nullptr;
 }
 
 }  // namespace
@@ -261,6 +278,19 @@ GameObject* Resources::Instantiate(GameObject* original, Transform* parent) {
 GameObject* Resources::Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
     const Pose pose{position, rotation};
     return InstantiateCopy(original, parent, &pose);
+}
+
+std::vector<GameObject*> Resources::Instantiate(GameObject* original, Transform* parent, size_t count) {
+    std::vector<GameObject*> copies;
+    const std::optional<CopySource> source = DescribeCopy(original);
+    if (!source) return copies;
+    copies.reserve(count);
+    while (copies.size() < count) {
+        GameObject* copy = BuildCopy(*source, parent, nullptr);
+        if (!copy) break;
+        copies.push_back(copy);
+    }
+    return copies;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -45,6 +46,8 @@ public:
     static GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
     static GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);
+    /// `count` copies of a live object, which is read once; fewer when a copy cannot be built (logged).
+    static std::vector<GameObject*> Instantiate(GameObject* original, Transform* parent, size_t count);
 
     std::string ResourcesDir() const;
 

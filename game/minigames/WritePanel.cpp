@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,11 +19,9 @@
 
 namespace {
 
-// A copy of the segment template from `from` to `to` (world points): its x axis points to `to` and its
-// rectangle reaches it (the template's pivot is at the start of its x axis).
-WriteLine* Segment(WriteLine& original, engine::Transform& parent, engine::Vector3 from, engine::Vector3 to,
-                   int number) {
-    engine::GameObject* copy = engine::Resources::Instantiate(original.gameObject(), &parent);
+// Turns a copy of the segment template into the segment from `from` to `to` (world points): its x axis
+// points to `to` and its rectangle reaches it (the template's pivot is at the start of its x axis).
+WriteLine* Segment(engine::GameObject* copy, engine::Vector3 from, engine::Vector3 to, int number) {
     copy->SetName(fmt::format("Segment {}", number));
     engine::Transform* t = copy->transform();
     t->SetLocalScale(engine::Vector3::One());
@@ -48,8 +47,8 @@ void WritePanel::InitLines() {
                               gameObject()->Path());
         return;
     }
-    WriteLine& original = *manager->writeLine;
-    WriteLine* previous = nullptr;
+    std::vector<BezierSpline*> strokes;
+    size_t count = 0;
     for (BezierSpline* spline : gameObject()->GetComponentsInChildren<BezierSpline>(true)) {
         if (spline->frequency <= 0) continue;
         if (!spline->HasCurve()) {
@@ -57,11 +56,19 @@ void WritePanel::InitLines() {
                                   spline->gameObject()->Path(), spline->points.size());
             continue;
         }
+        strokes.push_back(spline);
+        count += static_cast<size_t>(spline->frequency);
+    }
+    // All copies at once: the template is read once rather than once a segment.
+    const std::vector<engine::GameObject*> copies =
+        engine::Resources::Instantiate(manager->writeLine->gameObject(), manager->parentForLines.Get(), count);
+    WriteLine* previous = nullptr;
+    for (BezierSpline* spline : strokes) {
         // A stroke that does not close gets a point at each end, the last with a segment of no length.
         float a = static_cast<float>(spline->frequency);
         if (!spline->Loop() && std::abs(a - 1) >= engine::kEpsilon) a = a - 1;
-        for (int j = 0; j < spline->frequency; ++j) {
-            WriteLine* q = Segment(original, *manager->parentForLines, spline->GetPoint(static_cast<float>(j) / a),
+        for (int j = 0; j < spline->frequency && lines.size() < copies.size(); ++j) {
+            WriteLine* q = Segment(copies[lines.size()], spline->GetPoint(static_cast<float>(j) / a),
                                    spline->GetPoint(static_cast<float>(j + 1) / a), static_cast<int>(lines.size()));
             q->isSparate = j == 0;
             if (previous) previous->nextArea = q->gameObject();

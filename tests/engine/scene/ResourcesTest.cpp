@@ -217,6 +217,22 @@ objects:
     EXPECT_EQ(light->peer.Get(), light);
 }
 
+TEST_F(CopyTest, SeveralCopiesAtOnceEachPointIntoThemselves) {
+    const std::vector<GameObject*> copies = Resources::Instantiate(original, holder->transform(), 3);
+    ASSERT_EQ(copies.size(), 3u);
+    for (GameObject* copy : copies) {
+        EXPECT_EQ(copy->transform()->Parent(), holder->transform());
+        Probe* p = copy->GetComponent<Probe>();
+        GameObject* copiedBulb = copy->transform()->Find("Bulb")->gameObject();
+        EXPECT_EQ(p->target.Get(), copiedBulb);
+        EXPECT_EQ(p->peer.Get(), outside);
+        EXPECT_EQ(copiedBulb->GetComponent<Probe>()->peer.Get(), p);
+    }
+    EXPECT_NE(copies[0], copies[1]);
+    EXPECT_EQ(test::CountOf("Lamp(Clone).Awake"), 3);
+    EXPECT_TRUE(Resources::Instantiate(static_cast<GameObject*>(nullptr), nullptr, 2).empty());
+}
+
 TEST_F(CopyTest, CopyOfAMissingObjectIsReported) {
     EXPECT_EQ(Resources::Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
     EXPECT_TRUE(tw.Log().Contains("Instantiate: the original object is missing"));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationControllerAsset.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/RootMotionReceiver.h"
@@ -40,9 +41,9 @@ void ForEachPass(double from, double to, bool loop, F&& f) {
 
 // 1D: linear between the two motions around the value, held at the ends. 2D: inverse squared distance,
 // exact on a motion's own position.
-std::vector<float> BlendWeights(const AnimationState& state, float x, float y) {
+void BlendWeights(const AnimationState& state, float x, float y, std::vector<float>& weights) {
     const std::vector<BlendMotion>& motions = state.motions;
-    std::vector<float> weights(motions.size(), 0.0f);
+    weights.assign(motions.size(), 0.0f);
     if (state.blendParameterY.empty()) {
         if (x <= motions.front().threshold)
             weights.front() = 1;
@@ -58,7 +59,7 @@ std::vector<float> BlendWeights(const AnimationState& state, float x, float y) {
                 weights[i + 1] = t;
                 break;
             }
-        return weights;
+        return;
     }
     float total = 0;
     for (size_t i = 0; i < motions.size(); ++i) {
@@ -68,13 +69,17 @@ std::vector<float> BlendWeights(const AnimationState& state, float x, float y) {
         if (d2 < 1e-12f) {
             std::fill(weights.begin(), weights.end(), 0.0f);
             weights[i] = 1;
-            return weights;
+            return;
         }
         weights[i] = 1 / d2;
         total += weights[i];
     }
     for (float& w : weights) w /= total;
-    return weights;
+}
+
+/// Where in its clip a state is: the time within the pass for a loop, held at the ends otherwise.
+double PassTime(const AnimationState& state, double normalized) {
+    return state.loop ? normalized - std::floor(normalized) : std::clamp(normalized, 0.0, 1.0);
 }
 
 }  // namespace
@@ -143,8 +148,9 @@ void AnimationController::Restart() {
     if (entered_) Enter(current_);
 }
 
+// The bones are found at once, so that their rest pose is the one they have before any clip moved them.
 void AnimationController::OnEnable() {
-    EnsureBound();
+    if (EnsureBound() && !bound_->PoseTargets().empty()) BindPose();
     entered_ = true;
     Restart();
     AnimationSystem::Get().Add(this);
@@ -341,7 +347,7 @@ float AnimationController::FadeWeight() const {
 // --- The update ----------------------------------------------------------------------------------------
 
 // Order: the pending request, then time (with each state's events as it advances), the end of a finished
-// fade, transitions (none start while a fade runs), state updates, and last the root motion.
+// fade, transitions (none start while a fade runs), state updates, the pose, and last the root motion.
 void AnimationController::Advance(float deltaTime) {
     if (!EnsureBound() || current_.state < 0) return;
     ApplyRequest();
@@ -365,6 +371,7 @@ void AnimationController::Advance(float deltaTime) {
     ForBehaviours(next_, "OnStateUpdate",
                   [this](StateBehaviour& b, const AnimationStateInfo& i) { b.OnStateUpdate(*this, i); });
     if (!StillRunning()) return;
+    Pose();
     ApplyRootMotion(motion, deltaTime);
 }
 
@@ -385,20 +392,35 @@ AnimationController::RootStep AnimationController::AdvanceState(Playing& playing
     // A state that does not loop holds its last pose after its end: no more motion.
     const double inMotion =
         s.loop ? after - before : std::clamp(after, 0.0, 1.0) - std::clamp(before, 0.0, 1.0);
-    const RootStep motion = StateMotion(s, static_cast<float>(inMotion * s.length));
+    const RootStep motion = StateMotion(s, playing, static_cast<float>(inMotion * s.length));
     FireEvents(s, playing);
     return motion;
 }
 
-AnimationController::RootStep AnimationController::StateMotion(const AnimationState& s, float seconds) const {
-    if (s.motions.empty()) return {s.velocity * seconds, s.turnRate * seconds};
+const std::vector<float>& AnimationController::MotionWeights(const AnimationState& s) const {
     const float x = s.blendIndex >= 0 ? parameters_[s.blendIndex].number : 0;
     const float y = s.blendIndexY >= 0 ? parameters_[s.blendIndexY].number : 0;
-    const std::vector<float> weights = BlendWeights(s, x, y);
+    BlendWeights(s, x, y, weights_);
+    return weights_;
+}
+
+// Clip root motion is the clips' root displacement over the span just played; turning stays the
+// state's own.
+AnimationController::RootStep AnimationController::StateMotion(const AnimationState& s, const Playing& p,
+                                                               float seconds) const {
+    const bool fromClip = s.rootMotion == RootMotionSource::Clip;
+    auto clipMove = [&](int clip) {
+        return clip >= 0 ? bound_->Clip(clip).clip->RootDisplacement(p.from, p.time, s.loop)
+                         : Vector3::Zero();
+    };
+    if (s.motions.empty())
+        return {fromClip ? clipMove(s.clipIndex) : s.velocity * seconds, s.turnRate * seconds};
+    const std::vector<float>& weights = MotionWeights(s);
     RootStep motion;
     for (size_t i = 0; i < weights.size(); ++i) {
-        motion.move += s.motions[i].velocity * (weights[i] * seconds);
-        motion.turn += s.motions[i].turnRate * weights[i] * seconds;
+        const BlendMotion& m = s.motions[i];
+        motion.move += (fromClip ? clipMove(m.clipIndex) : m.velocity * seconds) * weights[i];
+        motion.turn += m.turnRate * weights[i] * seconds;
     }
     return motion;
 }
@@ -557,9 +579,14 @@ bool AnimationController::HasRootMotion() const {
     auto moves = [this](const Playing& p) {
         if (!bound_ || p.state < 0) return false;
         const AnimationState& s = bound_->states[p.state];
-        if (s.velocity != Vector3::Zero() || s.turnRate != 0) return true;
-        return std::any_of(s.motions.begin(), s.motions.end(), [](const BlendMotion& m) {
-            return m.velocity != Vector3::Zero() || m.turnRate != 0;
+        auto motionMoves = [&](Vector3 velocity, float turnRate, int clip) {
+            if (turnRate != 0) return true;
+            if (s.rootMotion == RootMotionSource::Velocity) return velocity != Vector3::Zero();
+            return clip >= 0 && !bound_->Clip(clip).clip->rootPosition.Empty();
+        };
+        if (motionMoves(s.velocity, s.turnRate, s.clipIndex)) return true;
+        return std::any_of(s.motions.begin(), s.motions.end(), [&](const BlendMotion& m) {
+            return motionMoves(m.velocity, m.turnRate, m.clipIndex);
         });
     };
     return moves(current_) || moves(next_);
@@ -609,6 +636,10 @@ const HumanBoneBinding* FindBinding(const std::vector<HumanBoneBinding>& binding
 
 Transform* AnimationController::GetBoneTransform(HumanBone bone) {
     EnsureBound();
+    return FindBone(bone);
+}
+
+Transform* AnimationController::FindBone(HumanBone bone) {
     const HumanBoneBinding* binding = FindBinding(bones, bone);
     if (!binding && bound_) binding = FindBinding(bound_->bones, bone);
     const std::string_view name = binding ? std::string_view(binding->path) : HumanBoneName(bone);
@@ -616,6 +647,57 @@ Transform* AnimationController::GetBoneTransform(HumanBone bone) {
     if (!found && name.find('/') == std::string_view::npos) found = FindBelow(transform(), name);
     if (!found) WarnOnce(fmt::format("no transform \"{}\" for the bone {}", name, HumanBoneName(bone)));
     return found;
+}
+
+Transform* AnimationController::FindTarget(const PoseTarget& target) {
+    if (target.path.empty()) return FindBone(target.bone);
+    Transform* found = transform()->Find(target.path);
+    if (!found) WarnOnce(fmt::format("no transform \"{}\" for its clips to move", target.path));
+    return found;
+}
+
+// --- Pose ----------------------------------------------------------------------------------------------
+
+// Bones are found again whenever an object anywhere changed its parent (a model handed to a cut-scene
+// and back, a rig swapped in), so a pose never moves bones that have left the character.
+void AnimationController::BindPose() {
+    posed_ = bound_;
+    poseVersion_ = Transform::HierarchyVersion();
+    pose_.Bind(*bound_, [this](const PoseTarget& t) { return FindTarget(t); });
+}
+
+bool AnimationController::PosedFromOutside() const {
+    for (Transform* t = transform()->Parent(); t; t = t->Parent()) {
+        const auto* outer = t->gameObject()->GetComponent<AnimationController>();
+        if (outer && outer->IsActiveAndEnabled() && outer->bound_ && !outer->bound_->PoseTargets().empty())
+            return true;
+    }
+    return false;
+}
+
+void AnimationController::Pose() {
+    if (bound_->PoseTargets().empty() || PosedFromOutside()) return;
+    if (posed_ != bound_ || poseVersion_ != Transform::HierarchyVersion()) BindPose();
+    pose_.Begin();
+    const float w = FadeWeight();
+    AddPose(current_, 1 - w);
+    if (IsInTransition()) AddPose(next_, w);
+    pose_.Apply();
+}
+
+// Blended motions are sampled at the state's normalised time, each clip over its own length.
+void AnimationController::AddPose(const Playing& playing, float weight) {
+    if (weight <= 0) return;
+    const AnimationState& s = bound_->states[playing.state];
+    const double at = PassTime(s, playing.time);
+    auto add = [&](int clip, float w) {
+        if (clip < 0) return pose_.AddRest(w);
+        const ClipUse& use = bound_->Clip(clip);
+        pose_.Add(use, static_cast<float>(at) * use.clip->length, w);
+    };
+    if (s.motions.empty()) return add(s.clipIndex, weight);
+    const std::vector<float>& weights = MotionWeights(s);
+    for (size_t i = 0; i < weights.size(); ++i) add(s.motions[i].clipIndex, weight * weights[i]);
 }
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 // Plays a character's animation state machine from a controller asset: parameters that game code sets,
-// states with cross-fades, transitions, animation events and state behaviours, the root motion that moves
-// the character, and the humanoid bones that IK and props attach to. Updated once per frame in the
-// animation phase (after routines and delayed calls, before late updates).
+// states with cross-fades, transitions, animation events and state behaviours, the clips that pose the
+// bones, the root motion that moves the character, and the humanoid bones that IK and props attach to.
+// Updated once per frame in the animation phase (after routines and delayed calls, before late updates,
+// so IK works on the animated pose).
+//
+// A controller poses the bones below its object. Inside a character whose own controller poses bones
+// (a visible model under the object that the motor drives), the inner one leaves them to the outer one
+// until it is taken out (a cut-scene detaching the model).
 #pragma once
 
 #include <memory>
@@ -13,6 +18,7 @@
 #include "engine/anim/AnimationParameter.h"
 #include "engine/anim/AnimationStateInfo.h"
 #include "engine/anim/HumanBone.h"
+#include "engine/anim/PoseMixer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -28,6 +34,7 @@ struct AnimationCondition;
 struct AnimationEvent;
 struct AnimationState;
 struct AnimationTransition;
+struct PoseTarget;
 
 class AnimationController : public Behaviour {
   public:
@@ -130,7 +137,15 @@ class AnimationController : public Behaviour {
     void ApplyRequest();
     void StartState(int state, float offset, float seconds);
     RootStep AdvanceState(Playing& playing, float step);
-    RootStep StateMotion(const AnimationState& state, float seconds) const;
+    RootStep StateMotion(const AnimationState& state, const Playing& playing, float seconds) const;
+    /// The weights of a blended state's motions at the parameters' values now.
+    const std::vector<float>& MotionWeights(const AnimationState& state) const;
+    void Pose();
+    void AddPose(const Playing& playing, float weight);
+    void BindPose();
+    bool PosedFromOutside() const;
+    Transform* FindBone(HumanBone bone);
+    Transform* FindTarget(const PoseTarget& target);
     void FireEvents(const AnimationState& state, const Playing& playing);
     void Fire(const AnimationEvent& event, const AnimationState& state);
     void EvaluateTransitions();
@@ -164,6 +179,10 @@ class AnimationController : public Behaviour {
     Quaternion deltaRotation_;
     float lastDelta_ = 0;
     std::set<std::string> warned_;
+    PoseMixer pose_;
+    const AnimationControllerAsset* posed_ = nullptr;  ///< the asset whose bones the pose has found
+    uint64_t poseVersion_ = 0;                         ///< the hierarchy version they were found in
+    mutable std::vector<float> weights_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Text.h"
@@ -97,6 +98,7 @@ void AnimationControllerAsset::Warn(std::string_view message) const {
 }
 
 bool AnimationControllerAsset::Loaded(std::string& error) {
+    ResolveClips();
     Faults faults;
     if (states.empty()) faults.Add("a controller needs at least one state");
     std::vector<std::string> names;
@@ -140,6 +142,48 @@ int AnimationControllerAsset::ResolveFloatParameter(const std::string& name, std
         return -1;
     }
     return index;
+}
+
+// Tracks of different clips that name the same bone (or path) move one pose target.
+int AnimationControllerAsset::UseClip(const AnimationClip* clip) {
+    if (!clip) return -1;
+    for (size_t i = 0; i < clips_.size(); ++i)
+        if (clips_[i].clip == clip) return static_cast<int>(i);
+    ClipUse use{clip, {}};
+    for (const ClipTrack& track : clip->tracks) {
+        auto same = [&](const PoseTarget& t) {
+            return t.path == track.path && (!t.path.empty() || t.bone == track.bone);
+        };
+        auto it = std::find_if(poseTargets_.begin(), poseTargets_.end(), same);
+        if (it == poseTargets_.end()) it = poseTargets_.insert(it, PoseTarget{track.bone, track.path});
+        it->rotation = it->rotation || !track.rotation.Empty();
+        it->position = it->position || !track.position.Empty();
+        it->scale = it->scale || !track.scale.Empty();
+        use.targetOfTrack.push_back(static_cast<int>(it - poseTargets_.begin()));
+    }
+    clips_.push_back(std::move(use));
+    return static_cast<int>(clips_.size()) - 1;
+}
+
+void AnimationControllerAsset::ResolveClips() {
+    poseTargets_.clear();
+    clips_.clear();
+    for (AnimationState& s : states) {
+        s.clipIndex = -1;
+        for (BlendMotion& m : s.motions) m.clipIndex = UseClip(m.clip.Get());
+        const AnimationClip* clip = s.clip.Get();
+        if (!clip) continue;
+        if (!s.motions.empty()) {
+            Warn(fmt::format("state \"{}\": its blended motions give the pose; the clip {} is not used",
+                             s.name, clip->AssetPath()));
+            continue;
+        }
+        if (s.length != 1 && s.length != clip->length)
+            Warn(fmt::format("state \"{}\": plays the clip {} over its length of {} s, not {} s", s.name,
+                             clip->AssetPath(), clip->length, s.length));
+        s.length = clip->length;
+        s.clipIndex = UseClip(clip);
+    }
 }
 
 void AnimationControllerAsset::ResolveTransition(AnimationTransition& t, std::string_view from) {

@@ -15,7 +15,23 @@
 
 namespace engine {
 
+class AnimationClip;
 class Registry;
+
+/// A bone that the asset's clips move, and which of its channels any of them keys.
+struct PoseTarget {
+    HumanBone bone = HumanBone::Hips;
+    std::string path;  ///< set: the child at this path instead of the humanoid bone
+    bool rotation = false;
+    bool position = false;
+    bool scale = false;
+};
+
+/// A clip the asset's states play, with the pose target of each of its tracks.
+struct ClipUse {
+    const AnimationClip* clip = nullptr;
+    std::vector<int> targetOfTrack;
+};
 
 class AnimationControllerAsset : public Asset {
   public:
@@ -29,21 +45,28 @@ class AnimationControllerAsset : public Asset {
     std::vector<HumanBoneBinding> bones;
 
     /// Rejects structural faults (no states, duplicate or empty names, a length that is not positive, an
-    /// event outside 0..1, an unknown default state); warns about names that do not resolve (transition
-    /// destinations, parameters of conditions, speeds and blends), which are then ignored. Assets made in
-    /// code must call it before use.
+    /// event outside 0..1, an unknown default state); gives states that play a clip its length; warns about
+    /// names that do not resolve (transition destinations, parameters of conditions, speeds and blends),
+    /// which are then ignored. Assets made in code must call it before use.
     bool Loaded(std::string& error) override;
 
     int FindState(std::string_view name) const;
     int FindParameter(std::string_view name) const;
     int DefaultStateIndex() const { return defaultIndex_; }
+    /// Every bone the clips move; empty when no state plays a clip (the bones are then left alone).
+    const std::vector<PoseTarget>& PoseTargets() const { return poseTargets_; }
+    const ClipUse& Clip(int index) const { return clips_[static_cast<size_t>(index)]; }
 
   private:
     void ResolveTransition(AnimationTransition& transition, std::string_view from);
     int ResolveFloatParameter(const std::string& name, std::string_view state, std::string_view use);
     void Warn(std::string_view message) const;
+    int UseClip(const AnimationClip* clip);
+    void ResolveClips();
 
     int defaultIndex_ = 0;
+    std::vector<PoseTarget> poseTargets_;
+    std::vector<ClipUse> clips_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationState.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Reflect.h"
 
 namespace engine {
@@ -16,7 +17,11 @@ void AnimationState::Register(Registry& r) {
         .Field("threshold", &BlendMotion::threshold)
         .Field("position", &BlendMotion::position)
         .Field("velocity", &BlendMotion::velocity)
-        .Field("turnRate", &BlendMotion::turnRate);
+        .Field("turnRate", &BlendMotion::turnRate)
+        .Field("clip", &BlendMotion::clip);
+    r.Enum<RootMotionSource>("RootMotionSource")
+        .Value("Velocity", RootMotionSource::Velocity)
+        .Value("Clip", RootMotionSource::Clip);
     r.Record<AnimationState>("AnimationState")
         .Field("name", &AnimationState::name)
         .Field("length", &AnimationState::length)
@@ -25,6 +30,8 @@ void AnimationState::Register(Registry& r) {
         .Field("speedParameter", &AnimationState::speedParameter)
         .Field("velocity", &AnimationState::velocity)
         .Field("turnRate", &AnimationState::turnRate)
+        .Field("clip", &AnimationState::clip)
+        .Field("rootMotion", &AnimationState::rootMotion)
         .Field("blendParameter", &AnimationState::blendParameter)
         .Field("blendParameterY", &AnimationState::blendParameterY)
         .Field("motions", &AnimationState::motions)

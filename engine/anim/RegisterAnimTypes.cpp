@@ -1,5 +1,6 @@
 #include "engine/anim/RegisterAnimTypes.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationControllerAsset.h"
 #include "engine/anim/AnimationParameter.h"
@@ -11,10 +12,11 @@
 namespace engine {
 
 void RegisterAnimTypes(Registry& registry) {
+    HumanBoneBinding::Register(registry);
+    AnimationClip::Register(registry);
     AnimationParameter::Register(registry);
     AnimationTransition::Register(registry);
     AnimationState::Register(registry);
-    HumanBoneBinding::Register(registry);
     StateBehaviour::Register(registry);
     AnimationControllerAsset::Register(registry);
     AnimationController::Register(registry);

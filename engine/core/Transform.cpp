@@ -157,6 +157,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject* object = gameObject();
     const int followed = followed_;
     CountFollowed(-followed);
+    ++hierarchyVersion_;
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());

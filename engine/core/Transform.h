@@ -2,6 +2,7 @@
 // hierarchy. World values are derived from the parent chain on request.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     /// A descendant by a path of names relative to this transform ("Canvas/Next"), or nullptr.
     Transform* Find(std::string_view path) const;
     int SiblingIndex() const;
+    /// Counts the parent changes of every object; code that keeps children it found compares it to know
+    /// when to look again.
+    static uint64_t HierarchyVersion() { return hierarchyVersion_; }
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -104,6 +108,7 @@ private:
     TransformListener* listener_ = nullptr;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include "engine/anim/AnimationParameter.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/AnimationTransition.h"
+#include "engine/anim/Face.h"
 #include "engine/anim/HumanBone.h"
+#include "engine/anim/HumanoidRig.h"
 #include "engine/anim/StateBehaviour.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ void RegisterAnimTypes(Registry& registry) {
     StateBehaviour::Register(registry);
     AnimationControllerAsset::Register(registry);
     AnimationController::Register(registry);
+    HumanoidRig::Register(registry);
+    Face::Register(registry);
 }
 
 }  // namespace engine

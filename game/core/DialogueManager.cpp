@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/Face.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Narration.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +31,19 @@ size_t CharacterLength(const std::string& text, size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     return std::min(length, text.size() - i);
+}
+
+constexpr float kSecondsPerCharacter = 0.065f;  // about how long a line takes to say, without its voice
+
+// The speaker's mouth moves for as long as the line's voice lasts, or would last.
+void Talk(HumanoidBehavior* speaker, const std::string& sentence) {
+    if (!speaker) return;
+    auto* face = speaker->gameObject()->GetComponentInChildren<engine::Face>();
+    if (!face) return;
+    const engine::AudioClip* voice =
+        engine::Narration::Enabled() ? engine::Narration::Get().Clip(game::SpeakerName(speaker), sentence) : nullptr;
+    const auto characters = static_cast<float>(engine::SpokenText(sentence).size());
+    face->Talk(voice ? voice->Length() : characters * kSecondsPerCharacter);
 }
 
 }  // namespace
@@ -107,6 +122,7 @@ void DialogueManager::DisplayNextSentence() {
     const Dialogue line = AllDialogues.front();
     AllDialogues.erase(AllDialogues.begin());
     engine::Narration::Say(game::SpeakerName(m_Character.Get()), line.sentences, true);
+    Talk(m_Character.Get(), line.sentences);
     typing_ = StartRoutine(TypeSentence(line.sentences));
     if (ActionTrigger* action = line.Actions.Get()) action->SetAction();
     line.TriggerEvents.Invoke();

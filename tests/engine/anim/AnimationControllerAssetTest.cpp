@@ -123,10 +123,13 @@ objects:
       - {type: AnimationController, controller: {asset: anim/humanoid}, applyRootMotion: true}
 )");
     auto* animation = engine::GameObject::Find("Walker")->GetComponent<engine::AnimationController>();
+    EXPECT_EQ(animation->CurrentState().name, "Idle");
     animation->SetFloat("Walk", 1);
-    tw.Frames(60);
+    tw.Frames(30);
     EXPECT_EQ(animation->CurrentState().name, "Grounded");
-    EXPECT_NEAR(animation->transform()->Position().z, 1.5f, 1e-3f);
+    const float start = animation->transform()->Position().z;
+    tw.Frames(60);
+    EXPECT_NEAR(animation->transform()->Position().z - start, 1.5f, 1e-3f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/anim/Face.h"
 #include "engine/camera/CameraController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -391,6 +392,7 @@ constexpr const char* kDialogue = R"(  - name: DialogueBox
       - {type: Lume.HumanoidBehavior, CharacterName: Nana, DefaultAction: {ref: sit, component: Lume.ActionTrigger}}
     children:
       - {name: Close, id: close, components: [{type: VirtualCamera, priority: 0}]}
+      - {name: Face, components: [{type: Face, mouth: {ref: nana/Face/Mouth}}], children: [{name: Mouth}]}
   - name: Sit
     id: sit
     components:
@@ -464,6 +466,18 @@ TEST_F(DialogueTest, ALineIsTypedOneCharacterPerFrameWhileTheCloseUpFramesTheSpe
     EXPECT_EQ(Line(), first) << "fully shown after 30 frames";
     world->Frames(5);
     EXPECT_EQ(Line(), first);
+}
+
+// Without a voice, a line lasts about 65 ms a character: the first one, 30 characters, about two seconds.
+TEST_F(DialogueTest, TheSpeakersMouthMovesForAsLongAsTheLineTakesToSay) {
+    const engine::Face& face = *Any("Face")->GetComponent<engine::Face>();
+    Talk();
+    world->Frames(100);
+    EXPECT_TRUE(face.Talking());
+    world->Frames(30);
+    EXPECT_FALSE(face.Talking());
+    Manager().DisplayNextSentence();
+    EXPECT_TRUE(face.Talking()) << "the next line starts it again";
 }
 
 TEST_F(DialogueTest, NextDuringTypingStartsTheFollowingLineFromItsBeginning) {

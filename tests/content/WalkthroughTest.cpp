@@ -275,7 +275,7 @@ TEST_F(WalkthroughTest, TheCookieHeistSeenPlaysTheCatchOnceAndFails) {
     Begin("cookie-heist-caught");
     Until("Task: Oh no! Dad saw you.");
     world.World().RunFrames(10);
-    EXPECT_TRUE(Shown("Cookie Heist/Dad/Model/Head/Close")) << "the close-up camera is on";
+    EXPECT_TRUE(Shown("Cookie Heist/Dad/Model/Close")) << "the close-up camera is on";
     EXPECT_FALSE(Shown("Cookie Heist/Cookies")) << "the cookies are put away";
     Until("Cookie Heist Activity Failed");
     EXPECT_NEAR(TimeOf("Cookie Heist Activity Failed") - TimeOf("Task: Oh no! Dad saw you."), 3, 0.1);

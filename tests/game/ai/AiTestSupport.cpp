@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -15,13 +16,17 @@
 namespace test {
 namespace {
 
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The content's grown-up (content/assets/anim/npc), with one more state that turns toward the player
 // by a curve of 0: not at all.
 std::string NpcController() {
-    std::ifstream in(std::string(FW_SOURCE_DIR) + "/content/assets/anim/npc.yaml");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str() + R"(  - name: Stare
+    return ReadFile(std::string(FW_SOURCE_DIR) + "/content/assets/anim/npc.yaml") + R"(  - name: Stare
     length: 1
     behaviours: [{type: AnimatorRotateToTarget, RotationSpeed: 8, Curve: [[0, 0], [1, 0]]}]
 )";
@@ -81,6 +86,8 @@ std::string PreparedAiContent(const TempContent& content) {
     content.Write("build.yaml", "scenes: []\nlayers:\n  8: Player\n  10: Ground\n  11: Wall\n");
     content.Write("assets/probes/one.yaml", "type: Lume.Grounder\nGroundCheckOffset: [[0, 0, 0]]\n");
     content.Write("assets/anim/npc.yaml", NpcController());
+    for (const auto& clip : std::filesystem::directory_iterator(std::string(FW_SOURCE_DIR) + "/content/assets/anim/clips"))
+        content.Write("assets/anim/clips/" + clip.path().filename().string(), ReadFile(clip.path().string()));
     content.Write("assets/timelines/caught.yaml", kCaughtTimeline);
     for (const auto& asset : kAssets) content.Write(std::string("assets/") + asset[0] + ".yaml", asset[1]);
     return content.Dir();

@@ -34,7 +34,7 @@ struct PlayArgs {
     double seconds = 20;
 };
 
-struct NarrationArgs {
+struct GenerateArgs {
     std::string out;
     std::string contentDir;
     int jobs = 0;  ///< 0: $FW_JOBS, else up to 4
@@ -43,8 +43,9 @@ struct NarrationArgs {
 int Run(const RunArgs& args);
 int Play(const PlayArgs& args);
 int Types(const std::string& name, bool json);
-/// `narration`: makes the clip of every spoken line of the content that has none yet.
-int Narration(const NarrationArgs& args);
+/// `generate`: makes what the build makes from the content (spoken lines, synthesised sounds) where it
+/// is not made yet.
+int Generate(const GenerateArgs& args);
 int Check(const std::string& path, const std::string& contentDir);
 /// `save show`: prints the save file's fields, or why it cannot be read (exit 1).
 int SaveShow(const std::string& dataDir);

@@ -20,7 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsContentDir(const fs::path& dir) { return fs::exists(dir / "build.yaml"); }
+bool IsContentDir(const fs::path& dir) {
+    return fs::exists(dir / "build.yaml");
+}
 
 fs::path ExecutableDir() {
     std::error_code ec;
@@ -40,10 +42,10 @@ std::string FindContentDir(const std::string& flag) {
     return "content";
 }
 
-std::string FindNarrationDir() {
-    if (const char* env = std::getenv("FERNWHIST_NARRATION_DIR"); env && *env) return env;
+std::string FindGeneratedDir() {
+    if (const char* env = std::getenv("FERNWHIST_GENERATED_DIR"); env && *env) return env;
     const fs::path dir = ExecutableDir();
-    return dir.empty() ? std::string() : (dir / "narration").string();
+    return dir.empty() ? std::string() : (dir / "generated").string();
 }
 
 Session::Session(const SessionOptions& options) : capture_(std::make_shared<engine::CaptureLogSink>()) {
@@ -53,7 +55,7 @@ Session::Session(const SessionOptions& options) : capture_(std::make_shared<engi
     world.seed = options.seed;
     world.contentDir = options.contentDir;
     world.dataDir = engine::ResolveDataDir(options.dataDir);
-    world.narrationDir = FindNarrationDir();
+    if (options.generated) world.generatedDir = FindGeneratedDir();
     // Without its data folder the game could keep nothing: that ends the command before anything runs.
     std::error_code ec;
     fs::create_directories(world.dataDir, ec);
@@ -67,7 +69,8 @@ Session::Session(const SessionOptions& options) : capture_(std::make_shared<engi
     world_ = std::make_unique<engine::World>(world);
     // The settings come first: services read them when they are created.
     for (const std::string& setting : options.settings)
-        if (std::string problem = world_->Service<engine::Settings>().ApplyOverride(setting); !problem.empty())
+        if (std::string problem = world_->Service<engine::Settings>().ApplyOverride(setting);
+            !problem.empty())
             settingProblems_.push_back(std::move(problem));
     // Services that must exist before content is read: preferences, the UI's input-script steps, and
     // the audio system, whose loader makes .wav files assets.
@@ -88,7 +91,8 @@ std::vector<std::string> Session::ApplyPrefs(const std::vector<std::string>& set
         int value = 0;
         const char* begin = eq == std::string::npos ? nullptr : s.data() + eq + 1;
         const char* end = s.data() + s.size();
-        auto parsed = begin ? std::from_chars(begin, end, value) : std::from_chars_result{nullptr, std::errc::invalid_argument};
+        auto parsed = begin ? std::from_chars(begin, end, value)
+                            : std::from_chars_result{nullptr, std::errc::invalid_argument};
         if (eq == 0 || eq == std::string::npos || parsed.ec != std::errc() || parsed.ptr != end) {
             bad.push_back(fmt::format("--pref {}: expected KEY=VALUE with a 32-bit integer value", s));
             continue;

@@ -14,8 +14,8 @@ namespace app {
 /// The content folder: --content, else $FERNWHIST_CONTENT_DIR, else content/ beside the program's
 /// source tree (found from the executable) or in the working folder.
 std::string FindContentDir(const std::string& flag);
-/// The spoken lines the build made: $FERNWHIST_NARRATION_DIR, else narration/ beside the program.
-std::string FindNarrationDir();
+/// What the build made from the content: $FERNWHIST_GENERATED_DIR, else generated/ beside the program.
+std::string FindGeneratedDir();
 
 struct SessionOptions {
     std::string contentDir;
@@ -24,6 +24,7 @@ struct SessionOptions {
     uint64_t seed = 0;
     std::string logFile;
     bool console = true;
+    bool generated = true;              ///< play what the build made (spoken lines, synthesised sounds)
     std::vector<std::string> settings;  ///< "KEY=VALUE" overrides of the content's settings file
 };
 
@@ -39,7 +40,7 @@ public:
     /// The setting overrides that were refused (unknown key, no "="), empty when all applied.
     const std::vector<std::string>& SettingProblems() const { return settingProblems_; }
 
-private:
+  private:
     std::unique_ptr<engine::World> world_;
     std::shared_ptr<engine::CaptureLogSink> capture_;
     std::vector<std::shared_ptr<engine::LogSink>> sinks_;

@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
 
     app::RunArgs run;
     CLI::App* runCmd = cli.add_subcommand("run", "one deterministic headless run of a scene");
-    runCmd->add_option("--scene", run.scene, "scene name from the build list, or a scene file path")->required();
-    auto* seconds = runCmd->add_option("--seconds", run.seconds, "seconds of simulated real time (default 10)");
+    runCmd->add_option("--scene", run.scene, "scene name from the build list, or a scene file path")
+        ->required();
+    auto* seconds =
+        runCmd->add_option("--seconds", run.seconds, "seconds of simulated real time (default 10)");
     auto* frames = runCmd->add_option("--frames", run.frames, "number of frames");
     seconds->excludes(frames);
     seconds->check(FiniteRange(0, kMaxSeconds));
@@ -72,13 +74,14 @@ int main(int argc, char** argv) {
 
     std::string checkPath;
     CLI::App* checkCmd = cli.add_subcommand("check", "validate content: every scene, template and asset");
-    checkCmd->add_option("path", checkPath, "a content folder or one scene file (default: the content folder)");
+    checkCmd->add_option("path", checkPath,
+                         "a content folder or one scene file (default: the content folder)");
 
-    app::NarrationArgs narration;
-    CLI::App* narrationCmd =
-        cli.add_subcommand("narration", "make the spoken lines of the content (WAV files, with espeak-ng)");
-    narrationCmd->add_option("--out", narration.out, "folder of the clips")->required();
-    narrationCmd->add_option("--jobs", narration.jobs, "synthesisers run at once")->check(CLI::Range(1, 64));
+    app::GenerateArgs generate;
+    CLI::App* generateCmd = cli.add_subcommand(
+        "generate", "make the content's spoken lines (espeak-ng) and synthesised sounds (sox) as WAV files");
+    generateCmd->add_option("--out", generate.out, "folder to make them in")->required();
+    generateCmd->add_option("--jobs", generate.jobs, "generators run at once")->check(CLI::Range(1, 64));
 
     std::string saveDataDir;
     CLI::App* saveCmd = cli.add_subcommand("save", "the binary save file");
@@ -108,9 +111,9 @@ int main(int argc, char** argv) {
         }
         if (*typesCmd) return app::Types(typeName, json);
         if (*checkCmd) return app::Check(checkPath, content);
-        if (*narrationCmd) {
-            narration.contentDir = content;
-            return app::Narration(narration);
+        if (*generateCmd) {
+            generate.contentDir = content;
+            return app::Generate(generate);
         }
         if (*saveShowCmd) return app::SaveShow(saveDataDir);
         if (*saveResetCmd) return app::SaveReset(saveDataDir);

@@ -36,7 +36,7 @@ std::string TempContent::Write(const std::string& relativePath, const std::strin
     return file.string();
 }
 
-TestWorld::TestWorld(std::string contentDir, uint64_t seed, std::string narrationDir)
+TestWorld::TestWorld(std::string contentDir, uint64_t seed, std::string generatedDir)
     : dataDir_(MakeTempDir("data")), log_(std::make_shared<engine::CaptureLogSink>()) {
     game::RegisterAllTypes();
     engine::Log::AddSink(log_);
@@ -44,7 +44,7 @@ TestWorld::TestWorld(std::string contentDir, uint64_t seed, std::string narratio
     options.contentDir = contentDir.empty() ? std::string(FW_SOURCE_DIR) + "/content" : contentDir;
     options.dataDir = dataDir_;
     options.seed = seed;
-    options.narrationDir = std::move(narrationDir);
+    options.generatedDir = std::move(generatedDir);
     world_ = std::make_unique<engine::World>(options);
 }
 

@@ -12,9 +12,9 @@ namespace test {
 
 class TestWorld {
   public:
-    /// contentDir empty: the repository's content/ folder. Without a narration folder (the build's is
-    /// FW_NARRATION_DIR) nothing is spoken.
-    explicit TestWorld(std::string contentDir = {}, uint64_t seed = 0, std::string narrationDir = {});
+    /// contentDir empty: the repository's content/ folder. Without a generated folder (the build's is
+    /// FW_GENERATED_DIR) nothing is spoken and synthesised sounds are silent.
+    explicit TestWorld(std::string contentDir = {}, uint64_t seed = 0, std::string generatedDir = {});
     ~TestWorld();
 
     engine::World& World() { return *world_; }

@@ -14,6 +14,9 @@ class AudioClip;
 
 using VoiceId = uint64_t;
 
+/// The mixer groups, each with a volume of its own: sound effects, music, and the narration's voice.
+enum class AudioGroup { Effects, Music, Voice };
+
 struct VoiceStart {
     const AudioClip* clip = nullptr;
     float volume = 1;

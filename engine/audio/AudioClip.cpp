@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
@@ -49,6 +52,12 @@ std::string ToneProblem(const AudioTone& tone, int rate) {
 
 }  // namespace
 
+std::string SoxFileName(int sampleRate, const std::vector<std::string>& recipe) {
+    std::string key = std::to_string(sampleRate);
+    for (const std::string& word : recipe) key += "\n" + word;
+    return fmt::format("sox-{:016x}.wav", Fnv1a(key));
+}
+
 float AudioClip::Length() const {
     if (sampleRate <= 0 || channels_ <= 0) return 0;
     return static_cast<float>(samples_.size() / static_cast<size_t>(channels_)) /
@@ -56,14 +65,43 @@ float AudioClip::Length() const {
 }
 
 bool AudioClip::Loaded(std::string& error) {
-    if (tones.empty()) {
-        error = "an AudioClip needs tones: a list of {frequency, seconds, volume, wave}";
+    if (tones.empty() == sox.empty()) {
+        error =
+            "an AudioClip needs either tones (a list of {frequency, seconds, volume, wave}) or a sox recipe";
         return false;
     }
     if (sampleRate < kMinRate || sampleRate > kMaxRate) {
         error = fmt::format("AudioClip.sampleRate must be from {} to {}", kMinRate, kMaxRate);
         return false;
     }
+    if (!sox.empty()) {
+        ReadGenerated();
+        return true;
+    }
+    return Synthesise(error);
+}
+
+// Worlds without a generated folder (tests) play the clip as silence, as headless runs play every clip.
+void AudioClip::ReadGenerated() {
+    samples_.clear();
+    channels_ = 1;
+    const World* world = World::CurrentOrNull();
+    if (!world || world->Options().generatedDir.empty()) return;
+    const std::string file = (std::filesystem::path(world->Options().generatedDir) / kGeneratedSounds /
+                              SoxFileName(sampleRate, sox))
+                                 .string();
+    std::string error;
+    std::optional<PcmSound> sound = ReadWavFile(file, error);
+    if (!sound) {
+        Log::Warningf("sound \"{}\" is silent: {} (the build makes it with sox)", AssetPath(), error);
+        return;
+    }
+    samples_ = std::move(sound->samples);
+    channels_ = sound->channels;
+    sampleRate = sound->sampleRate;
+}
+
+bool AudioClip::Synthesise(std::string& error) {
     for (size_t i = 0; i < tones.size(); ++i) {
         if (std::string problem = ToneProblem(tones[i], sampleRate); !problem.empty()) {
             error = fmt::format("AudioClip.tones[{}]: {}", i, problem);
@@ -138,6 +176,7 @@ void AudioClip::Register(Registry& r) {
         .Field("wave", &AudioTone::wave);
     r.Asset<AudioClip>("AudioClip")
         .Field("tones", &AudioClip::tones)
+        .Field("sox", &AudioClip::sox)
         .Field("sampleRate", &AudioClip::sampleRate)
         .Property<float>(
             "length", [](const AudioClip& c) { return c.Length(); }, nullptr, kRuntime);

@@ -6,6 +6,10 @@
 //     - {frequency: 1200, seconds: 0.05, volume: 0.4, wave: Square}
 //     - {frequency: 0, seconds: 0.1}          # a rest
 //     - {seconds: 0.2, wave: Noise}
+// or are synthesised by sox at build time from a recipe of its effects ("sounds/door"), read from the
+// generated folder at run time:
+//   type: AudioClip
+//   sox: [synth, 0.3, brownnoise, fade, 0, 0.3, 0.25, lowpass, 500]
 #pragma once
 
 #include <cstdint>
@@ -22,6 +26,11 @@ namespace engine {
 
 class Registry;
 
+/// Where the build's sox sounds are, below the world's generated folder.
+inline constexpr const char* kGeneratedSounds = "sounds";
+/// The file a sox recipe is made into: "sox-<16 hex digits>.wav", a hash of the rate and the recipe.
+std::string SoxFileName(int sampleRate, const std::vector<std::string>& recipe);
+
 enum class AudioWave { Sine, Square, Triangle, Saw, Noise };
 
 struct AudioTone {
@@ -36,6 +45,8 @@ class AudioClip : public Asset {
     static void Register(Registry& registry);
 
     std::vector<AudioTone> tones;
+    /// sox's effects after "sox -n OUT"; the build makes the sound, the clip reads it.
+    std::vector<std::string> sox;
     int sampleRate = 22050;  ///< samples per second and channel
 
     /// Seconds.
@@ -44,7 +55,8 @@ class AudioClip : public Asset {
     /// Interleaved by channel.
     const std::vector<int16_t>& Samples() const { return samples_; }
 
-    /// Makes the samples from the tones; refuses tones it cannot play, naming the field.
+    /// Makes the samples from the tones or reads the sound made from the recipe; refuses tones it cannot
+    /// play, naming the field. A recipe not made yet gives a silent clip and a warning.
     bool Loaded(std::string& error) override;
 
     static std::unique_ptr<AudioClip> FromSamples(std::vector<int16_t> samples, int channels, int sampleRate);
@@ -56,6 +68,9 @@ class AudioClip : public Asset {
     void SetSamples(std::vector<int16_t> samples, int channels, int rate);
 
   private:
+    bool Synthesise(std::string& error);
+    void ReadGenerated();
+
     std::vector<int16_t> samples_;
     int channels_ = 1;
 };

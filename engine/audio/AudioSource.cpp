@@ -78,6 +78,10 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Register(Registry& r) {
+    r.Enum<AudioGroup>("AudioGroup")
+        .Value("Effects", AudioGroup::Effects)
+        .Value("Music", AudioGroup::Music)
+        .Value("Voice", AudioGroup::Voice);
     r.Component<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)
@@ -85,6 +89,7 @@ void AudioSource::Register(Registry& r) {
         .Field("mute", &AudioSource::mute)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("group", &AudioSource::group)
         .Property<bool>(
             "isPlaying", [](const AudioSource& s) { return s.IsPlaying(); }, nullptr, kRuntime)
         .Property<float>(

@@ -23,6 +23,7 @@ class AudioSource : public Behaviour {
     bool mute = false;
     bool loop = false;
     bool playOnAwake = true;
+    AudioGroup group = AudioGroup::Effects;
 
     /// Plays the clip from its start (a clip already playing starts over).
     void Play();

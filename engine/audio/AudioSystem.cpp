@@ -43,6 +43,14 @@ void AudioSystem::SetMasterVolume(float volume) {
     Get().masterVolume_ = std::isnan(volume) ? 0 : Clamp01(volume);
 }
 
+float AudioSystem::GroupVolume(AudioGroup group) {
+    return Get().groupVolumes_[static_cast<int>(group)];
+}
+
+void AudioSystem::SetGroupVolume(AudioGroup group, float volume) {
+    Get().groupVolumes_[static_cast<int>(group)] = std::isnan(volume) ? 0 : Clamp01(volume);
+}
+
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     for (const Voice& v : voices_) backend_->Stop(v.id);
     backend_ = std::move(backend);
@@ -56,7 +64,8 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
 
 void AudioSystem::Settings(const Voice& voice, float& volume, float& pitch, bool& loop) const {
     const AudioSource* source = voice.source.Get();
-    volume = masterVolume_ * voice.volumeScale;
+    const AudioGroup group = source ? source->group : voice.group;
+    volume = masterVolume_ * groupVolumes_[static_cast<int>(group)] * voice.volumeScale;
     pitch = 1;
     loop = false;
     if (!source) return;
@@ -66,9 +75,10 @@ void AudioSystem::Settings(const Voice& voice, float& volume, float& pitch, bool
 }
 
 VoiceId AudioSystem::Start(const AudioClip& clip, AudioSource* source, bool main, float volumeScale,
-                           Vector3 position) {
+                           Vector3 position, AudioGroup group) {
     Voice voice;
     voice.id = nextId_++;
+    voice.group = group;
     voice.clip = &clip;
     voice.source = source;
     voice.hasSource = source != nullptr;

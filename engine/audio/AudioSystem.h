@@ -1,8 +1,8 @@
 // The sound of a world: the voices playing (an audio source's clip, its one-shots, sounds played at a
-// point), the master volume, and the backend they go to (the null backend until the window sets its
-// own). Voices advance in real time, faster or slower with their source's pitch, after the late updates;
-// a voice that is not looping ends when its clip does. Setting the system up adds the WAV loader to the
-// world's assets.
+// point), the master volume and each mixer group's, and the backend they go to (the null backend until the
+// window sets its own). Voices advance in real time, faster or slower with their source's pitch, after the
+// late updates; a voice that is not looping ends when its clip does. Setting the system up adds the WAV
+// loader to the world's assets.
 #pragma once
 
 #include <memory>
@@ -26,6 +26,10 @@ class AudioSystem : public WorldService {
     /// Multiplies every voice's volume; 0..1, 1 at start.
     static float MasterVolume();
     static void SetMasterVolume(float volume);
+    /// Multiplies the voices of a group (a source's group, or the one a voice without source is started
+    /// in); 0..1, 1 at start.
+    static float GroupVolume(AudioGroup group);
+    static void SetGroupVolume(AudioGroup group, float volume);
 
     AudioBackend& Backend() { return *backend_; }
     /// Replaces the backend; the voices playing go on in the new one.
@@ -33,7 +37,7 @@ class AudioSystem : public WorldService {
 
     /// A voice of `source` (its clip when `main`, else a one-shot) or, without a source, at `position`.
     VoiceId Start(const AudioClip& clip, AudioSource* source, bool main, float volumeScale,
-                  Vector3 position = {});
+                  Vector3 position = {}, AudioGroup group = AudioGroup::Effects);
     void Stop(VoiceId voice);
     void StopAll(const AudioSource& source);
     void SetPaused(VoiceId voice, bool paused);
@@ -50,6 +54,7 @@ class AudioSystem : public WorldService {
         Ref<AudioSource> source;
         bool hasSource = false;
         bool main = false;
+        AudioGroup group = AudioGroup::Effects;  ///< of a voice without source
         float volumeScale = 1;
         double time = 0;
         bool paused = false;
@@ -66,6 +71,7 @@ class AudioSystem : public WorldService {
     std::vector<Voice> voices_;
     VoiceId nextId_ = 1;
     float masterVolume_ = 1;
+    float groupVolumes_[3] = {1, 1, 1};
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NarrationVoices.h"
 #include "engine/audio/WavFile.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/ui/RichText.h"
@@ -19,15 +20,6 @@ namespace {
 // Lines beyond this many waiting are dropped: a level that shows texts faster than they can be spoken
 // should not keep talking long after.
 constexpr size_t kMaxWaiting = 4;
-
-uint64_t Fnv1a(std::string_view text) {
-    uint64_t hash = 1469598103934665603ull;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -74,10 +66,11 @@ const NarrationVoices* Narration::Voices() {
 }
 
 std::string Narration::ClipFile(std::string_view speaker, std::string_view text) {
-    const std::string& dir = world_.Options().narrationDir;
+    const std::string& dir = world_.Options().generatedDir;
     const NarrationVoices* voices = dir.empty() ? nullptr : Voices();
     if (!voices) return {};
-    return (std::filesystem::path(dir) / NarrationFileName(voices->Resolve(speaker), SpokenText(text)))
+    return (std::filesystem::path(dir) / kFolder /
+            NarrationFileName(voices->Resolve(speaker), SpokenText(text)))
         .string();
 }
 
@@ -140,7 +133,7 @@ bool Narration::Playing() const {
 
 void Narration::Start(AudioClip* clip) {
     current_ = clip;
-    voice_ = world_.Service<AudioSystem>().Start(*clip, nullptr, false, 1);
+    voice_ = world_.Service<AudioSystem>().Start(*clip, nullptr, false, 1, {}, AudioGroup::Voice);
 }
 
 void Narration::Tick() {

@@ -1,6 +1,6 @@
 // Spoken lines: every text the player is shown can be heard. The build makes one clip per line and
-// voice into the world's narration folder (`fernwhist narration`), named from the voice and the spoken
-// text; at run time Say finds a text's clip by the same name and plays it. Lines wait their turn, so a
+// voice into narration/ of the world's generated folder (`fernwhist generate`), named from the voice and the
+// spoken text; at run time Say finds a text's clip by the same name and plays it. Lines wait their turn, so a
 // hint and a task shown together are both heard; a dialogue line is heard as it shows, cutting off what
 // was being said.
 #pragma once
@@ -31,6 +31,8 @@ class Narration : public WorldService {
   public:
     /// The content's voices, below content/assets/.
     static constexpr const char* kVoicesAsset = "narration/voices";
+    /// Below the generated folder.
+    static constexpr const char* kFolder = "narration";
 
     explicit Narration(World& world);
     ~Narration() override;

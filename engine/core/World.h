@@ -79,20 +79,22 @@ inline constexpr FrameWorkSlot kFrameWork[] = {
 
 /// Per-world state of an engine module, created on first use by World::Service.
 class WorldService {
-public:
+  public:
     virtual ~WorldService() = default;
 };
 
 struct WorldOptions {
-    double fps = 60;          ///< simulated frames per second of headless runs
-    uint64_t seed = 0;        ///< seed of the shared random source
-    std::string contentDir;   ///< folder with build.yaml, scenes/, resources/, assets/
-    std::string dataDir;      ///< persistent data folder
-    std::string narrationDir; ///< the spoken lines the build made (`fernwhist narration`); empty: silent
+    double fps = 60;         ///< simulated frames per second of headless runs
+    uint64_t seed = 0;       ///< seed of the shared random source
+    std::string contentDir;  ///< folder with build.yaml, scenes/, resources/, assets/
+    std::string dataDir;     ///< persistent data folder
+    /// What the build made from the content (`fernwhist generate`): spoken lines in narration/,
+    /// synthesised sounds in sounds/. Empty: no narration, and those sounds are silent.
+    std::string generatedDir;
 };
 
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -144,7 +146,7 @@ public:
     void DeleteObject(GameObject* object);
     size_t ObjectCount() const { return objects_.size(); }
 
-private:
+  private:
     void RunPhase(FramePhase phase);
     void PhysicsSteps();
     void AdvanceClock(double realDelta);

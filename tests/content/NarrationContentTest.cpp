@@ -18,7 +18,7 @@
 namespace {
 
 TEST(NarrationContentTest, EveryLineHasAClipThatIsNotSilent) {
-    test::TestWorld world({}, 0, FW_NARRATION_DIR);
+    test::TestWorld world({}, 0, FW_GENERATED_DIR);
     std::vector<std::string> errors;
     const std::vector<game::SpokenLine> lines = game::CollectSpokenLines(world.World(), errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
@@ -40,7 +40,7 @@ TEST(NarrationContentTest, EveryLineHasAClipThatIsNotSilent) {
 }
 
 TEST(NarrationContentTest, TheBedtimeTalkIsSpokenInEachSpeakersVoice) {
-    test::TestWorld world({}, 0, FW_NARRATION_DIR);
+    test::TestWorld world({}, 0, FW_GENERATED_DIR);
     engine::RegisterUiInputActions(world.World());
     Lume::Walkthrough walk(world.World());
     for (const std::string& p :

@@ -132,7 +132,7 @@ TEST_F(AudioClipTest, ToneDataThatCannotPlayIsRefusedNamingTheField) {
         const char* problem;
     };
     const Case cases[] = {
-        {"none", "type: AudioClip\n", "an AudioClip needs tones"},
+        {"none", "type: AudioClip\n", "an AudioClip needs either tones"},
         {"zero", "type: AudioClip\ntones: [{seconds: 0}]\n",
          "AudioClip.tones[0]: seconds must be more than 0"},
         {"high", "type: AudioClip\ntones: [{seconds: 1}, {frequency: 20000}]\n",

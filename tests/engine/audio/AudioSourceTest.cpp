@@ -120,6 +120,25 @@ TEST_F(AudioSourceTest, VolumeIsMutedSourceVolumeTimesTheMasterVolume) {
     EXPECT_EQ(AudioSystem::MasterVolume(), 1);
 }
 
+// Music and effects have volumes of their own: turning the music down leaves the effects as they were,
+// and a voice without a source is in the group it was started in.
+TEST_F(AudioSourceTest, EachMixerGroupHasItsOwnVolume) {
+    source->group = engine::AudioGroup::Music;
+    source->Play();
+    AudioSystem::SetGroupVolume(engine::AudioGroup::Music, 0.25f);
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(OnlyVoiceVolume(), 0.2f);
+    source->group = engine::AudioGroup::Effects;
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(OnlyVoiceVolume(), 0.8f);
+    source->Stop();
+    AudioSystem::SetGroupVolume(engine::AudioGroup::Voice, 0.5f);
+    AudioSystem::Get().Start(*source->clip, nullptr, false, 1, {}, engine::AudioGroup::Voice);
+    EXPECT_FLOAT_EQ(OnlyVoiceVolume(), 0.5f);
+    AudioSystem::SetGroupVolume(engine::AudioGroup::Voice, -3);
+    EXPECT_EQ(AudioSystem::GroupVolume(engine::AudioGroup::Voice), 0);
+}
+
 TEST_F(AudioSourceTest, EnablingPlaysWhenPlayOnAwakeIsSetAndDisablingStops) {
     source->playOnAwake = true;
     source->SetEnabled(false);

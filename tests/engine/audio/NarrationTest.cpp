@@ -123,7 +123,7 @@ class NarrationPlayback : public ::testing::Test {
         content.Write("build.yaml", "scenes: []\n");
         content.Write("assets/narration/voices.yaml",
                       "type: NarrationVoices\nvoices: [{name: Narrator}, {name: Mum, voice: en-gb+f4}]\n");
-        std::filesystem::create_directories(clips);
+        std::filesystem::create_directories(clips + "/narration");
     }
     void SetUp() override {
         world = std::make_unique<test::TestWorld>(content.Dir(), 0, clips);
@@ -133,9 +133,9 @@ class NarrationPlayback : public ::testing::Test {
                                               {"Narrator", "Well done!", 0.5},
                                               {"Mum", "Bedtime!", 1.0},
                                               {"Mum", "Brush done?", 1.0}})
-            WriteTone(
-                std::filesystem::path(clips) / engine::NarrationFileName(voices->Resolve(speaker), text),
-                seconds);
+            WriteTone(std::filesystem::path(clips) / "narration" /
+                          engine::NarrationFileName(voices->Resolve(speaker), text),
+                      seconds);
     }
     std::vector<std::string> Heard() const {
         std::vector<std::string> heard;
@@ -143,7 +143,7 @@ class NarrationPlayback : public ::testing::Test {
         return heard;
     }
     test::TempContent content;
-    std::string clips = content.Dir() + "/clips";
+    std::string clips = content.Dir() + "/generated";
     std::unique_ptr<test::TestWorld> world;
 };
 

@@ -8,16 +8,21 @@ Input::Input(World& world) {
     world.AddPhase(FrameWork::InputAges, [this] { EndFrame(); });
 }
 
-Input& Input::Get() { return World::Current().Service<Input>(); }
+Input& Input::Get() {
+    return World::Current().Service<Input>();
+}
 
 void Input::Change(Switch& s, bool down) {
     if (down == s.held) return;
     s.held = down;
-    if (down) s.down = true;
-    else s.up = true;
+    if (down)
+        s.down = true;
+    else
+        s.up = true;
 }
 
-const Input::Switch* Input::Find(const std::map<std::string, Switch, std::less<>>& map, std::string_view name) {
+const Input::Switch* Input::Find(const std::map<std::string, Switch, std::less<>>& map,
+                                 std::string_view name) {
     auto it = map.find(name);
     return it == map.end() ? nullptr : &it->second;
 }
@@ -52,6 +57,11 @@ bool Input::GetKeyDown(std::string_view name) {
     const Switch* s = Find(Get().keys_, name);
     return s && s->down;
 }
+bool Input::AnyKeyDown() {
+    for (const auto& [name, s] : Get().keys_)
+        if (s.down) return true;
+    return false;
+}
 bool Input::GetKeyUp(std::string_view name) {
     const Switch* s = Find(Get().keys_, name);
     return s && s->up;
@@ -73,12 +83,17 @@ bool Input::GetButtonUp(std::string_view name) {
     const Switch* s = Find(Get().buttons_, name);
     return s && s->up;
 }
-int Input::TouchCount() { return static_cast<int>(Get().touches_.size()); }
+int Input::TouchCount() {
+    return static_cast<int>(Get().touches_.size());
+}
 Touch Input::GetTouch(int index) {
     const auto& touches = Get().touches_;
-    return index >= 0 && index < static_cast<int>(touches.size()) ? touches[static_cast<size_t>(index)] : Touch{};
+    return index >= 0 && index < static_cast<int>(touches.size()) ? touches[static_cast<size_t>(index)]
+                                                                  : Touch{};
 }
-Vector2 Input::MousePosition() { return Get().mouse_; }
+Vector2 Input::MousePosition() {
+    return Get().mouse_;
+}
 bool Input::GetMouseButton(int button) {
     auto& m = Get().mouseButtons_;
     auto it = m.find(button);
@@ -95,9 +110,15 @@ bool Input::GetMouseButtonUp(int button) {
     return it != m.end() && it->second.up;
 }
 
-void Input::SetKey(std::string_view name, bool down) { Change(keys_[std::string(name)], down); }
-void Input::SetAxis(std::string_view name, float value) { axes_[std::string(name)] = value; }
-void Input::SetButton(std::string_view name, bool down) { Change(buttons_[std::string(name)], down); }
+void Input::SetKey(std::string_view name, bool down) {
+    Change(keys_[std::string(name)], down);
+}
+void Input::SetAxis(std::string_view name, float value) {
+    axes_[std::string(name)] = value;
+}
+void Input::SetButton(std::string_view name, bool down) {
+    Change(buttons_[std::string(name)], down);
+}
 void Input::PressButton(std::string_view name) {
     Switch& s = buttons_[std::string(name)];
     Change(s, true);
@@ -108,6 +129,8 @@ void Input::PressKey(std::string_view name) {
     Change(s, true);
     s.releaseNext = true;
 }
-void Input::SetMouseButton(int button, bool down) { Change(mouseButtons_[button], down); }
+void Input::SetMouseButton(int button, bool down) {
+    Change(mouseButtons_[button], down);
+}
 
 }  // namespace engine

@@ -26,7 +26,7 @@ struct Touch {
 };
 
 class Input : public WorldService {
-public:
+  public:
     explicit Input(World& world);
     static Input& Get();
 
@@ -34,6 +34,8 @@ public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    /// Some key went down this frame.
+    static bool AnyKeyDown();
     /// A virtual axis ("Horizontal", "Vertical", "Mouse X", "Mouse Y"), 0 when never set.
     static float GetAxis(std::string_view name);
     static bool GetButton(std::string_view name);
@@ -61,7 +63,7 @@ public:
     /// switches are released, ended touches are gone.
     void EndFrame();
 
-private:
+  private:
     struct Switch {
         bool held = false;
         bool down = false;

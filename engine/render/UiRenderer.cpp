@@ -194,7 +194,7 @@ void UiRenderer::DrawText(const TextField& field, const Transform& transform, fl
     const Vector3 hi = transform.TransformPoint({local.XMax(), local.YMax(), 0});
     const Rect area = Rect::MinMaxRect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x),
                                        std::max(lo.y, hi.y));
-    const float pixels = field.fontSize * std::abs(transform.LossyScale().y);
+    const float pixels = field.fontSize * textScale_ * std::abs(transform.LossyScale().y);
     // Below the smallest baked size the letters would overflow their shrunken area (a panel scaling
     // from or toward 0): such text is not drawn.
     if (pixels < FontCache::kMinPixels) return;
@@ -328,6 +328,7 @@ void UiRenderer::Draw(const UiSystem* ui, int width, int height, const std::vect
     World* world = World::CurrentOrNull();
     const MenuSystem* menus = world ? world->FindService<MenuSystem>() : nullptr;
     focused_ = menus && menus->FocusShown() ? menus->Focused() : nullptr;
+    textScale_ = ui && world ? UiSystem::TextScale() : 1;
     std::reverse(canvases.begin(), canvases.end());
     for (const UILayer* canvas : canvases)
         if (canvas->IsRoot()) Walk(*canvas->transform(), UIGroupEffect{});

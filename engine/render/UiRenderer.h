@@ -63,6 +63,7 @@ class UiRenderer {
     MeshData mesh_;
     std::vector<Batch> batches_;
     const Selectable* focused_ = nullptr;  ///< this frame's
+    float textScale_ = 1;                  ///< this frame's
 };
 
 }  // namespace engine

@@ -38,6 +38,14 @@ std::vector<UILayer*> UiSystem::CanvasesTopFirst() const {
     return sorted;
 }
 
+float UiSystem::TextScale() {
+    return Get().textScale_;
+}
+
+void UiSystem::SetTextScale(float scale) {
+    Get().textScale_ = scale > 0 ? scale : 1;
+}
+
 GameObject* UiSystem::Raycast(Vector2 screenPoint) const {
     return RaycastUi(CanvasesTopFirst(), screenPoint);
 }

@@ -32,6 +32,9 @@ class UiSystem : public WorldService {
     GameObject* Raycast(Vector2 screenPoint) const;
     /// Lays out every canvas now; code that reads positions right after changing the UI calls it.
     void LayOut();
+    /// Every text field's font size is drawn multiplied by this (large text); 1 at start.
+    static float TextScale();
+    static void SetTextScale(float scale);
 
   private:
     void HandlePointers();
@@ -40,6 +43,7 @@ class UiSystem : public WorldService {
     std::vector<UILayer*> canvases_;
     PointerDispatcher dispatcher_;
     std::map<int, std::string> heldByTestButton_;
+    float textScale_ = 1;
 };
 
 }  // namespace engine

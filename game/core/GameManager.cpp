@@ -14,6 +14,7 @@
 #include "engine/vehicle/Car.h"
 #include "game/core/TimelineController.h"
 #include "game/core/UIManager.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/player/CameraManager.h"
 #include "game/player/CharacterController.h"
 #include "game/player/ControllerInputManager.h"
@@ -23,9 +24,14 @@
 
 namespace Lume {
 
-void GameManager::Awake() { RegisterInstance(this); }
+void GameManager::Awake() {
+    RegisterInstance(this);
+}
 
-void GameManager::Start() { InitAllBehavior(); }
+void GameManager::Start() {
+    SettingsPanel::ApplySaved();
+    InitAllBehavior();
+}
 
 void GameManager::Update() {
     if (!m_TickUpdate.Empty()) m_TickUpdate.Invoke();
@@ -58,8 +64,10 @@ void GameManager::ChangeToDriveMode(bool isDrive) {
     }
     if (Car) {
         Car->SetPlayerControl(isDrive);
-        if (isDrive) Car->StartEngine();
-        else Car->StopEngine();
+        if (isDrive)
+            Car->StartEngine();
+        else
+            Car->StopEngine();
     }
     if (CameraManager* camera = CameraManager::Instance()) camera->ChangeToDriveMode(isDrive);
     if (UIManager* ui = UIManager::Instance()) ui->ChangeToDriveMode(isDrive);
@@ -86,7 +94,9 @@ void GameManager::SetCarPosition(engine::Transform* t) {
     if (CameraManager* camera = CameraManager::Instance()) camera->CameraResetBack();
 }
 
-void GameManager::TimeScale(float time) { engine::Time::SetTimeScale(time); }
+void GameManager::TimeScale(float time) {
+    engine::Time::SetTimeScale(time);
+}
 
 void GameManager::ShowAdds() {
     engine::Log::Info("ShowingAdd");

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Scalar.h"
 #include "engine/ui/TextField.h"
+#include "game/frontend/SettingsPanel.h"
 
 void Timer::Update() {
     if (!timerIsRunning) return;
@@ -21,6 +22,11 @@ void Timer::Update() {
     engine::Log::Info("Time has run out!");
     timeRemaining = 0;
     StartTimer(false);
+    // In relaxed play (the default) the time running out fails nothing: the level goes on.
+    if (SettingsPanel::RelaxedPlay()) {
+        engine::Log::Info("Relaxed play: the level goes on");
+        return;
+    }
     if (!OnTimerEndEvents.Empty()) OnTimerEndEvents.Invoke();
 }
 

@@ -13,6 +13,7 @@
 #include "game/frontend/PrefKeys.h"
 #include "game/frontend/SaveManager.h"
 #include "game/frontend/SceneDataHandler.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/services/AddsCalling.h"
 #include "game/services/GoogleAnalytics.h"
 
@@ -23,6 +24,7 @@ constexpr double kLoadingSeconds = 2.5;  // real time
 }  // namespace
 
 void MainMenu::Start() {
+    SettingsPanel::ApplySaved();
     if (engine::GameObject* bgm = engine::GameObject::FindWithTag("BGM"))
         if (auto* music = bgm->GetComponent<engine::AudioSource>()) music->mute = false;
     PayNewGameBonus();
@@ -94,6 +96,10 @@ void MainMenu::Open_PrivacyPolicy() {
     engine::Application::OpenURL(engine::Settings::String("services.privacyPolicyUrl"));
 }
 
+void MainMenu::Quit() {
+    engine::Application::Quit();
+}
+
 void MainMenu::ShowAdds() {
     try {
         AddsCalling::Show_Ads();
@@ -133,6 +139,7 @@ void MainMenu::Register(engine::Registry& r) {
         .Op("RateUsWithLink", &MainMenu::RateUsWithLink)
         .Op("MoreGamesWithLink", &MainMenu::MoreGamesWithLink)
         .Op("Open_PrivacyPolicy", &MainMenu::Open_PrivacyPolicy)
+        .Op("Quit", &MainMenu::Quit)
         .Op("ShowAdds", &MainMenu::ShowAdds)
         .Op("PressButton", &MainMenu::PressButton)
         .Op("GoogleAnalytic", &MainMenu::GoogleAnalytic)

@@ -41,6 +41,8 @@ class MainMenu : public engine::Behaviour {
     void RateUsWithLink();
     void MoreGamesWithLink();
     void Open_PrivacyPolicy();
+    /// Ends the program (the quit confirmation's yes).
+    void Quit();
     void ShowAdds();
     void PressButton();
     void GoogleAnalytic(std::string Msg);

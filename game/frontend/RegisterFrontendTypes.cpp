@@ -21,6 +21,7 @@
 #include "game/frontend/SaveManager.h"
 #include "game/frontend/SceneData.h"
 #include "game/frontend/SceneDataHandler.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/frontend/Splash.h"
 #include "game/frontend/SplashScreenBehaviour.h"
 #include "game/frontend/TutorialPrefCheck.h"
@@ -51,6 +52,7 @@ void RegisterFrontendTypes(engine::Registry& registry) {
     Splash::Register(registry);
     SplashScreenBehaviour::Register(registry);
     MainMenu::Register(registry);
+    SettingsPanel::Register(registry);
     LevelSelection::Register(registry);
     LoadingTest::Register(registry);
     RandomBG::Register(registry);

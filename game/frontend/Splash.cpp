@@ -1,15 +1,32 @@
 #include "game/frontend/Splash.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
+#include "game/frontend/SettingsPanel.h"
 
 namespace {
 constexpr double kSplashSeconds = 10;  // game time
 }
 
 void Splash::Start() {
+    SettingsPanel::ApplySaved();
     engine::Application::KeepScreenAwake();
-    StartRoutine(WaitThenLoadMenu());
+    waiting_ = StartRoutine(WaitThenLoadMenu());
+}
+
+// "NewGame" is set by the first main-menu start: a first start always sees the whole splash.
+void Splash::Update() {
+    if (skipped_ || engine::Prefs::GetInt("NewGame") == 0) return;
+    bool pressed = engine::Input::GetMouseButtonDown(0) || engine::Input::AnyKeyDown() ||
+                   engine::Input::GetButtonDown("Submit") || engine::Input::GetButtonDown("Cancel");
+    for (int i = 0; i < engine::Input::TouchCount(); ++i)
+        pressed = pressed || engine::Input::GetTouch(i).phase == engine::TouchPhase::Began;
+    if (!pressed) return;
+    skipped_ = true;
+    StopRoutine(waiting_);
+    StartRoutine(LoadMenu());
 }
 
 void Splash::Quit() {
@@ -18,6 +35,10 @@ void Splash::Quit() {
 
 engine::Routine Splash::WaitThenLoadMenu() {
     co_await engine::WaitSeconds(kSplashSeconds);
+    co_await LoadMenu();
+}
+
+engine::Routine Splash::LoadMenu() {
     co_await Lume::AwaitSceneLoad("MainMenu", engine::LoadSceneMode::Single, operation);
 }
 

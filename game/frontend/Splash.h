@@ -1,4 +1,5 @@
-// The first scene: keeps the screen awake, waits ten seconds and loads the main menu.
+// The first scene: keeps the screen awake, waits ten seconds and loads the main menu. Once the game has
+// been started before, a click, a tap or a key goes to the menu at once.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -15,8 +16,13 @@ class Splash : public engine::Behaviour {
     Lume::SceneLoadHandle operation;
 
     void Start() override;
+    void Update() override;
     void Quit();
 
   private:
     engine::Routine WaitThenLoadMenu();
+    engine::Routine LoadMenu();
+
+    engine::RoutineId waiting_ = 0;
+    bool skipped_ = false;
 };

@@ -4,8 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/TextField.h"
 #include "game/core/Timer.h"
+#include "game/frontend/SettingsPanel.h"
 #include "tests/TestSupport.h"
 #include "tests/engine/core/Probe.h"
 
@@ -26,8 +28,10 @@ TEST(TimerDisplay, ShowsMinutesAndSecondsCountingDownFromTheFullLength) {
         EXPECT_EQ(Timer::Format(c.remaining), c.shown) << c.remaining;
 }
 
+// With relaxed play off, as a parent may choose: the time running out runs the end list (it fails the level).
 struct TimerTest : ::testing::Test {
     TimerTest() {
+        engine::Prefs::SetInt(SettingsPanel::kRelaxedPlay, 0);
         test::Probe::EnsureRegistered();
         world.LoadSceneText(R"(scene: Timed
 objects:
@@ -108,6 +112,17 @@ TEST_F(TimerTest, ALengthOfZeroEndsOnTheFirstRunningFrame) {
     timer->StartTimer(true);
     world.Frames(1);
     EXPECT_EQ(Ends(), 1);
+}
+
+// Relaxed play, the default: the timer counts down and goes, and nothing fails.
+TEST_F(TimerTest, InRelaxedPlayTheTimeRunningOutFailsNothing) {
+    engine::Prefs::DeleteKey(SettingsPanel::kRelaxedPlay);
+    timer->StartTimer(true);
+    world.World().RunSeconds(3.2);
+    EXPECT_TRUE(world.Log().Contains("Time has run out!"));
+    EXPECT_TRUE(world.Log().Contains("Relaxed play: the level goes on"));
+    EXPECT_FALSE(TextShown());
+    EXPECT_EQ(Ends(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/RunRecord.h"
 #include "game/minigames/PuzzleGame.h"
 #include "game/minigames/Sing.h"
@@ -33,6 +36,37 @@ TEST(Splash, WaitsInGameTime) {
     engine::Time::SetTimeScale(0);
     w.Run(20);
     EXPECT_EQ(w.Active(), "Splash");
+}
+
+// A first start sees the whole splash; once the menu has been reached before, a click, a key or a tap
+// goes there at once.
+TEST(Splash, CanBeSkippedOnceTheGameHasBeenStartedBefore) {
+    struct Case {
+        const char* name;
+        int newGame;
+        std::function<void()> press;
+        bool skipped;
+    };
+    for (const Case& c :
+         {Case{"first start, click", 0, [] { engine::Input::Get().SetMouseButton(0, true); }, false},
+          Case{"click", 1, [] { engine::Input::Get().SetMouseButton(0, true); }, true},
+          Case{"key", 1, [] { engine::Input::Get().PressKey("Space"); }, true},
+          Case{"tap", 1,
+               [] {
+                   engine::Input::Get().SetTouches({engine::Touch{0, {10, 10}, {}}});
+               },
+               true},
+          Case{"nothing", 1, [] {}, false}}) {
+        test::ContentWorld w;
+        w.Build({{"Splash", "scene: Splash\nobjects:\n  - {name: Splash, components: [{type: Splash}]}\n"},
+                 {"MainMenu", ""}});
+        w.Start("Splash");
+        engine::Prefs::SetInt("NewGame", c.newGame);
+        w.Run(1);
+        c.press();
+        w.Run(0.5);
+        EXPECT_EQ(w.Active(), c.skipped ? "MainMenu" : "Splash") << c.name;
+    }
 }
 
 // A half-second sound whose volume rises over it; "Next" is the scene it leads to.

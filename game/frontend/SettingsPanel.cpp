@@ -1,0 +1,145 @@
+#include "game/frontend/SettingsPanel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Narration.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+using engine::Prefs;
+
+constexpr float kLargeTextScale = 1.25f;
+
+// Each setting with the value it has before the player changes it.
+struct Setting {
+    const char* key;
+    int fallback;
+};
+constexpr std::array<Setting, 6> kSettings = {{{SettingsPanel::kMusicVolume, 100},
+                                               {SettingsPanel::kEffectsVolume, 100},
+                                               {SettingsPanel::kNarration, 1},
+                                               {SettingsPanel::kFullScreen, 0},
+                                               {SettingsPanel::kLargeText, 0},
+                                               {SettingsPanel::kRelaxedPlay, 1}}};
+
+int Get(const char* key) {
+    for (const Setting& s : kSettings)
+        if (std::string_view(s.key) == key) return Prefs::GetInt(key, s.fallback);
+    return Prefs::GetInt(key);
+}
+
+float Percent(const char* key) {
+    return std::clamp(Get(key), 0, 100) / 100.0f;
+}
+
+void ShowState(const engine::Ref<engine::TextField>& field, const char* key) {
+    if (field) field->text = Get(key) != 0 ? "On" : "Off";
+}
+
+}  // namespace
+
+void SettingsPanel::ApplySaved() {
+    engine::AudioSystem::SetGroupVolume(engine::AudioGroup::Music, Percent(kMusicVolume));
+    engine::AudioSystem::SetGroupVolume(engine::AudioGroup::Effects, Percent(kEffectsVolume));
+    engine::Narration::SetEnabled(Get(kNarration) != 0);
+    engine::Screen::SetFullScreen(Get(kFullScreen) != 0);
+    engine::UiSystem::SetTextScale(Get(kLargeText) != 0 ? kLargeTextScale : 1);
+}
+
+bool SettingsPanel::RelaxedPlay() {
+    return Get(kRelaxedPlay) != 0;
+}
+
+void SettingsPanel::OnEnable() {
+    Show();
+    if (ResetConfirm) ResetConfirm->SetActive(false);
+}
+
+void SettingsPanel::Show() {
+    if (MusicSlider) MusicSlider->SetValueWithoutNotify(Percent(kMusicVolume));
+    if (EffectsSlider) EffectsSlider->SetValueWithoutNotify(Percent(kEffectsVolume));
+    ShowState(NarrationState, kNarration);
+    ShowState(FullScreenState, kFullScreen);
+    ShowState(LargeTextState, kLargeText);
+    ShowState(RelaxedPlayState, kRelaxedPlay);
+}
+
+void SettingsPanel::SetMusicVolume(float value) {
+    Prefs::SetInt(kMusicVolume, static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 100)));
+    ApplySaved();
+}
+
+void SettingsPanel::SetEffectsVolume(float value) {
+    Prefs::SetInt(kEffectsVolume, static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 100)));
+    ApplySaved();
+}
+
+void SettingsPanel::Toggle(const char* key) {
+    Prefs::SetInt(key, Get(key) != 0 ? 0 : 1);
+    ApplySaved();
+    Show();
+}
+
+void SettingsPanel::ToggleNarration() {
+    Toggle(kNarration);
+}
+void SettingsPanel::ToggleFullScreen() {
+    Toggle(kFullScreen);
+}
+void SettingsPanel::ToggleLargeText() {
+    Toggle(kLargeText);
+}
+void SettingsPanel::ToggleRelaxedPlay() {
+    Toggle(kRelaxedPlay);
+}
+
+void SettingsPanel::AskReset() {
+    if (ResetConfirm) ResetConfirm->SetActive(true);
+}
+
+void SettingsPanel::CancelReset() {
+    if (ResetConfirm) ResetConfirm->SetActive(false);
+}
+
+void SettingsPanel::ConfirmReset() {
+    std::map<std::string, int> kept;
+    for (const Setting& s : kSettings)
+        if (Prefs::HasKey(s.key)) kept[s.key] = Prefs::GetInt(s.key);
+    Prefs::DeleteAll();
+    for (const auto& [key, value] : kept) Prefs::SetInt(key, value);
+    engine::Log::Info("Progress reset");
+    CancelReset();
+}
+
+void SettingsPanel::Register(engine::Registry& r) {
+    r.Component<SettingsPanel>("SettingsPanel")
+        .Field("MusicSlider", &SettingsPanel::MusicSlider)
+        .Field("EffectsSlider", &SettingsPanel::EffectsSlider)
+        .Field("NarrationState", &SettingsPanel::NarrationState)
+        .Field("FullScreenState", &SettingsPanel::FullScreenState)
+        .Field("LargeTextState", &SettingsPanel::LargeTextState)
+        .Field("RelaxedPlayState", &SettingsPanel::RelaxedPlayState)
+        .Field("ResetConfirm", &SettingsPanel::ResetConfirm)
+        .Op("SetMusicVolume", &SettingsPanel::SetMusicVolume)
+        .Op("SetEffectsVolume", &SettingsPanel::SetEffectsVolume)
+        .Op("ToggleNarration", &SettingsPanel::ToggleNarration)
+        .Op("ToggleFullScreen", &SettingsPanel::ToggleFullScreen)
+        .Op("ToggleLargeText", &SettingsPanel::ToggleLargeText)
+        .Op("ToggleRelaxedPlay", &SettingsPanel::ToggleRelaxedPlay)
+        .Op("AskReset", &SettingsPanel::AskReset)
+        .Op("CancelReset", &SettingsPanel::CancelReset)
+        .Op("ConfirmReset", &SettingsPanel::ConfirmReset);
+}

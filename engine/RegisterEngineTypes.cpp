@@ -13,7 +13,7 @@
 #include "engine/timeline/RegisterTimelineTypes.h"
 #include "engine/tween/RegisterTweenTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
-#include "engine/vehicle/Car.h"
+#include "engine/vehicle/RegisterVehicleTypes.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterCoreTypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterAudioTypes(registry);
-    Car::Register(registry);
+    RegisterVehicleTypes(registry);
     RegisterAnimTypes(registry);
     RegisterCameraTypes(registry);
     RegisterIkTypes(registry);

@@ -3,11 +3,13 @@
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonShortcut.h"
+#include "engine/ui/Confetti.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/NumberCountUp.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -42,6 +44,8 @@ void RegisterUiTypes(Registry& registry) {
     SpeakText::Register(registry);
     Menu::Register(registry);
     ButtonShortcut::Register(registry);
+    NumberCountUp::Register(registry);
+    Confetti::Register(registry);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "game/player/FollowPosition.h"
 #include "game/player/FollowRotation.h"
 #include "game/player/FollowUpdate.h"
+#include "game/player/Footsteps.h"
 #include "game/player/Grounder.h"
 #include "game/player/IKFootSolver.h"
 #include "game/player/IKHandSolver.h"
@@ -44,6 +45,7 @@ void RegisterPlayerTypes(engine::Registry& registry) {
     AnimatorRotateToTarget::Register(registry);
     Lume::CharacterController::Register(registry);
     Lume::ControllerInputManager::Register(registry);
+    Lume::Footsteps::Register(registry);
     Lume::CameraManager::Register(registry);
     Lume::CameraUpdateChanger::Register(registry);
     Lume::CameraTargetSetPlayer::Register(registry);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/vehicle/Car.h"
+#include "engine/vehicle/EngineSound.h"
 #include "tests/TestSupport.h"
 
 namespace engine {
@@ -216,6 +219,28 @@ TEST_F(CarTest, DriverParentedToTheCarRidesAlongAndStepsOffWhereItIs) {
     EXPECT_NEAR(driver->transform()->Position().y, roof.y + capsule->height / 2, 0.05f)
         << "standing on the roof";
     EXPECT_NEAR(driver->transform()->Position().z, roof.z, 0.1f);
+}
+
+// The engine hums while it runs, higher the faster the car goes, and stops with the engine.
+TEST_F(CarTest, TheEngineIsHeardWhileItRunsRisingWithTheSpeed) {
+    Load();
+    auto clip = AudioClip::FromSamples(std::vector<int16_t>(22050, 1000), 1, 22050);
+    auto* hum = car->gameObject()->AddComponent<AudioSource>();
+    hum->clip = clip.get();
+    hum->playOnAwake = false;
+    car->gameObject()->AddComponent<EngineSound>();
+    world.Frames(2);
+    EXPECT_FALSE(hum->IsPlaying());
+    TakeControl();
+    world.Frames(2);
+    EXPECT_TRUE(hum->IsPlaying());
+    const float idle = hum->pitch;
+    Drive(1, 0, 2);
+    EXPECT_GT(hum->pitch, idle + 0.1f);
+    car->StopEngine();
+    world.Frames(2);
+    EXPECT_FALSE(hum->IsPlaying());
+    hum->clip = nullptr;
 }
 
 }  // namespace

@@ -12,14 +12,11 @@
 #include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
 namespace {
-
-// Lines beyond this many waiting are dropped: a level that shows texts faster than they can be spoken
-// should not keep talking long after.
-constexpr size_t kMaxWaiting = 4;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -47,9 +44,15 @@ std::string NarrationFileName(const NarrationVoice& voice, std::string_view spok
 // Order 40: before the audio system (50), so that a line started here is heard this frame.
 Narration::Narration(World& world) : world_(world) {
     world.AddPhase(FrameWork::Narration, [this] { Tick(); });
+    sceneLoaded_ = world.Service<SceneManager>().AddSceneLoaded([this](Scene*, LoadSceneMode mode) {
+        if (mode == LoadSceneMode::Single) waiting_ = nullptr;
+    });
 }
 
-Narration::~Narration() = default;
+// The scene manager was made before this service, so it is still there.
+Narration::~Narration() {
+    if (SceneManager* scenes = world_.FindService<SceneManager>()) scenes->RemoveSceneLoaded(sceneLoaded_);
+}
 
 Narration& Narration::Get() {
     return World::Current().Service<Narration>();
@@ -94,19 +97,19 @@ void Narration::Say(std::string_view speaker, std::string_view text, bool interr
     Narration& self = Get();
     if (!self.enabled_) return;
     AudioClip* clip = self.Clip(speaker, text);
+    if (!clip) return;
+    self.said_.push_back(clip->Name());
     if (interrupt) Stop();
-    if (!clip || (self.Playing() && clip == self.current_) ||
-        std::find(self.waiting_.begin(), self.waiting_.end(), clip) != self.waiting_.end())
-        return;
-    if (!self.Playing())
+    if (self.Playing() && clip == self.current_) return;
+    if (self.Playing())
+        self.waiting_ = clip;
+    else
         self.Start(clip);
-    else if (self.waiting_.size() < kMaxWaiting)
-        self.waiting_.push_back(clip);
 }
 
 void Narration::Stop() {
     Narration& self = Get();
-    self.waiting_.clear();
+    self.waiting_ = nullptr;
     if (AudioSystem* audio = self.world_.FindService<AudioSystem>()) audio->Stop(self.voice_);
     self.voice_ = 0;
     self.current_ = nullptr;
@@ -123,7 +126,7 @@ bool Narration::Enabled() {
 
 bool Narration::Speaking() {
     Narration& self = Get();
-    return self.Playing() || !self.waiting_.empty();
+    return self.Playing() || self.waiting_;
 }
 
 bool Narration::Playing() const {
@@ -140,9 +143,9 @@ void Narration::Tick() {
     if (Playing()) return;
     current_ = nullptr;
     voice_ = 0;
-    if (waiting_.empty()) return;
-    AudioClip* next = waiting_.front();
-    waiting_.pop_front();
+    if (!waiting_) return;
+    AudioClip* next = waiting_;
+    waiting_ = nullptr;
     Start(next);
 }
 

@@ -1,16 +1,17 @@
 // Spoken lines: every text the player is shown can be heard. The build makes one clip per line and
-// voice into narration/ of the world's generated folder (`fernwhist generate`), named from the voice and the
-// spoken text; at run time Say finds a text's clip by the same name and plays it. Lines wait their turn, so a
-// hint and a task shown together are both heard; a dialogue line is heard as it shows, cutting off what
-// was being said.
+// voice into narration/ of the world's generated folder (`fernwhist generate`), named from the voice and
+// the spoken text; at run time Say finds a text's clip by the same name and plays it. A line waits for
+// the one being spoken, so a hint and a task shown together are both heard, but only the latest waits:
+// what the screen has moved past is not said late. A dialogue line is heard as it shows, cutting off
+// what was being said, and a new scene drops what was waiting.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/World.h"
@@ -38,8 +39,8 @@ class Narration : public WorldService {
     ~Narration() override;
     static Narration& Get();
 
-    /// Speaks `text` in `speaker`'s voice after the lines already waiting or, with `interrupt` (a
-    /// dialogue line), at once instead of them. Silent while narration is off and in worlds without a
+    /// Speaks `text` in `speaker`'s voice after the line being spoken (instead of the one waiting) or,
+    /// with `interrupt` (a dialogue line), at once. Silent while narration is off and in worlds without a
     /// narration folder; a text without its clip is warned about once.
     static void Say(std::string_view speaker, std::string_view text, bool interrupt = false);
     /// Ends the line being spoken and those waiting.
@@ -48,6 +49,9 @@ class Narration : public WorldService {
     static bool Enabled();
     /// A line is being spoken or waits.
     static bool Speaking();
+    /// Every line asked for that has a clip, as the clip is named ("voice/Mum: Bedtime!"), whether it
+    /// came to be heard or another took its turn.
+    const std::vector<std::string>& Said() const { return said_; }
 
     /// The content's voices; nullptr (warned once) when it has none.
     const NarrationVoices* Voices();
@@ -66,8 +70,10 @@ class Narration : public WorldService {
     bool warnedNoVoices_ = false;
     std::set<std::string> warned_;
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;  ///< by file; null when it could not be read
-    std::deque<AudioClip*> waiting_;
+    AudioClip* waiting_ = nullptr;
     AudioClip* current_ = nullptr;
+    std::vector<std::string> said_;
+    int sceneLoaded_ = 0;
     VoiceId voice_ = 0;
 };
 

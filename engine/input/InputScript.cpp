@@ -224,10 +224,7 @@ void InputScript::Tick() {
     // A step that has just finished keeps this frame for its last input (a touch's end), so the next
     // step starts on the next frame and cannot overwrite it.
     if (driver_) {
-        if (driver_()) {
-            driver_ = nullptr;
-            logMark_ = log_->lines.size();
-        }
+        if (driver_()) driver_ = nullptr;
         return;
     }
     while (next_ < steps_.size()) {
@@ -243,6 +240,9 @@ void InputScript::Tick() {
         }
         ++next_;
         lastStepTime_ = now;
+        // The next step waits for lines from now on: those this step's own effect writes count, even
+        // when they come in the frame it acts (a tap on the world is taken at once).
+        logMark_ = log_->lines.size();
         std::string error;
         Driver driver = actions_[step.action](step, error);
         if (!error.empty()) {
@@ -250,7 +250,6 @@ void InputScript::Tick() {
             Log::Error(failures_.back());
             continue;
         }
-        logMark_ = log_->lines.size();
         if (driver) {
             driver_ = std::move(driver);
             return;

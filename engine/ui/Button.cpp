@@ -23,6 +23,7 @@ void Button::Press() {
 void Button::Register(Registry& r) {
     r.Component<Button, Selectable>("Button")
         .Field("onClick", &Button::onClick)
+        .Op("Press", &Button::Press)
         .Property<bool>(
             "pressed", [](const Button& b) { return b.IsPressed(); }, nullptr, kRuntime);
 }

@@ -47,17 +47,33 @@ MenuSystem& MenuSystem::Get() {
 
 void MenuSystem::Add(Menu* menu) {
     Remove(menu);
-    menus_.push_back(menu);
+    menus_.push_back({menu, Shown(*menu)});
 }
 
 void MenuSystem::Remove(Menu* menu) {
-    std::erase_if(menus_, [&](const Ref<Menu>& m) { return !m || m.Get() == menu; });
+    std::erase_if(menus_, [&](const Entry& e) { return !e.menu || e.menu.Get() == menu; });
 }
 
 Menu* MenuSystem::Top() const {
     for (auto it = menus_.rbegin(); it != menus_.rend(); ++it)
-        if (Menu* menu = it->Get(); menu && Shown(*menu)) return menu;
+        if (Menu* menu = it->menu.Get(); menu && Shown(*menu)) return menu;
     return nullptr;
+}
+
+void MenuSystem::NoteShown() {
+    std::erase_if(menus_, [](const Entry& e) { return !e.menu; });
+    std::vector<Entry> opened;
+    for (auto it = menus_.begin(); it != menus_.end();) {
+        const bool shown = Shown(*it->menu);
+        if (shown && !it->shown) {
+            opened.push_back({it->menu, true});
+            it = menus_.erase(it);
+            continue;
+        }
+        it->shown = shown;
+        ++it;
+    }
+    menus_.insert(menus_.end(), opened.begin(), opened.end());
 }
 
 Selectable* MenuSystem::Focused() const {
@@ -101,7 +117,7 @@ void MenuSystem::Press(Selectable& control) {
 }
 
 void MenuSystem::Tick() {
-    std::erase_if(menus_, [](const Ref<Menu>& m) { return !m; });
+    NoteShown();
     if (Input::GetMouseButtonDown(0)) shown_ = false;
     for (int i = 0; i < Input::TouchCount(); ++i)
         if (Input::GetTouch(i).phase == TouchPhase::Began) shown_ = false;

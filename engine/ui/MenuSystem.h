@@ -1,7 +1,8 @@
-// The menus of a world in the order they were shown, and the keyboard and gamepad focus of the one shown
-// last (see Menu.h). It reads the virtual buttons "UiUp", "UiDown", "UiLeft", "UiRight", "Submit" and
-// "Cancel", the key "Tab" and the key "Escape" (for input scripts) after the UI's pointer pass; a pointer
-// press hides the focus frame until keys are used again.
+// The menus of a world in the order they were shown (enabled, or grown from nothing like a dialogue box
+// opening), and the keyboard and gamepad focus of the one shown last (see Menu.h). It reads the virtual
+// buttons "UiUp", "UiDown", "UiLeft", "UiRight", "Submit" and "Cancel", the key "Tab" and the key "Escape"
+// (for input scripts) after the UI's pointer pass; a pointer press hides the focus frame until keys are used
+// again.
 #pragma once
 
 #include <vector>
@@ -39,7 +40,14 @@ class MenuSystem : public WorldService {
     Selectable* Neighbour(const std::vector<Selectable*>& controls, Vector2 direction) const;
     void Press(Selectable& control);
 
-    std::vector<Ref<Menu>> menus_;
+    struct Entry {
+        Ref<Menu> menu;
+        bool shown = false;  ///< as last seen
+    };
+    /// Moves the menus that have come into view since the last frame to the end.
+    void NoteShown();
+
+    std::vector<Entry> menus_;
     Ref<Menu> focusMenu_;
     Ref<Selectable> focus_;
     bool shown_ = false;

@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Narration.h"
+#include "engine/audio/NarrationVoices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
@@ -61,6 +63,7 @@ engine::Routine DelayTriggerEvent::CountDown(int counter) {
         if (!TimerText) co_return;
         TimerText->gameObject()->SetActive(true);
         TimerText->SetText(std::to_string(counter));
+        engine::Narration::Say(engine::NarrationVoices::kNarrator, TimerText->text);
         engine::Tween::RestartAll("CountDownStart");
         if (engine::AudioSource* source = _Audiosource.Get()) source->PlayOneShot(TimerAudioClip.Get());
         co_await engine::WaitSeconds(kHalfNumberSeconds);

@@ -63,9 +63,15 @@ bool SettingsPanel::RelaxedPlay() {
     return Get(kRelaxedPlay) != 0;
 }
 
+// The log says what the player set, for walkthroughs and run dumps.
 void SettingsPanel::OnEnable() {
     Show();
     if (ResetConfirm) ResetConfirm->SetActive(false);
+    engine::Log::Info("Settings shown");
+}
+
+void SettingsPanel::OnDisable() {
+    engine::Log::Info("Settings closed");
 }
 
 void SettingsPanel::Show() {
@@ -89,6 +95,7 @@ void SettingsPanel::SetEffectsVolume(float value) {
 
 void SettingsPanel::Toggle(const char* key) {
     Prefs::SetInt(key, Get(key) != 0 ? 0 : 1);
+    engine::Log::Infof("Setting {}: {}", key, Get(key) != 0 ? "on" : "off");
     ApplySaved();
     Show();
 }
@@ -122,6 +129,7 @@ void SettingsPanel::ConfirmReset() {
     for (const auto& [key, value] : kept) Prefs::SetInt(key, value);
     engine::Log::Info("Progress reset");
     CancelReset();
+    OnReset.Invoke();
 }
 
 void SettingsPanel::Register(engine::Registry& r) {
@@ -133,6 +141,7 @@ void SettingsPanel::Register(engine::Registry& r) {
         .Field("LargeTextState", &SettingsPanel::LargeTextState)
         .Field("RelaxedPlayState", &SettingsPanel::RelaxedPlayState)
         .Field("ResetConfirm", &SettingsPanel::ResetConfirm)
+        .Field("OnReset", &SettingsPanel::OnReset)
         .Op("SetMusicVolume", &SettingsPanel::SetMusicVolume)
         .Op("SetEffectsVolume", &SettingsPanel::SetEffectsVolume)
         .Op("ToggleNarration", &SettingsPanel::ToggleNarration)

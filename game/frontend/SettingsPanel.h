@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EventList.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ class SettingsPanel : public engine::Behaviour {
     engine::Ref<engine::TextField> LargeTextState;
     engine::Ref<engine::TextField> RelaxedPlayState;
     engine::Ref<engine::GameObject> ResetConfirm;
+    /// Run after a reset (the placing scene goes back to a fresh main menu).
+    engine::EventList OnReset;
 
     /// Sets the mixer groups, narration, full screen and text size from the preferences.
     static void ApplySaved();
@@ -51,6 +54,7 @@ class SettingsPanel : public engine::Behaviour {
     void ConfirmReset();
 
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     /// The controls show the preferences.

@@ -147,11 +147,12 @@ class NarrationPlayback : public ::testing::Test {
     std::unique_ptr<test::TestWorld> world;
 };
 
-// Lines queue up, each once; a dialogue line is heard at once and what waited is dropped.
-TEST_F(NarrationPlayback, LinesWaitTheirTurnAndADialogueLineCutsIn) {
+// A line waits for the one being spoken; only the latest waits; a dialogue line is heard at once.
+TEST_F(NarrationPlayback, LinesWaitTheirTurnTheLatestOnlyAndADialogueLineCutsIn) {
     Narration::Say("Narrator", "Tidy up");
-    Narration::Say("Narrator", "Tidy up");            // said already: not twice
-    Narration::Say("Narrator", "<b>Well</b> done!");  // markup is not part of the words
+    Narration::Say("Narrator", "Tidy up");  // being said: not again
+    Narration::Say("Mum", "Brush done?");   // moved past before its turn
+    Narration::Say("Narrator", "<b>Well</b> done!");
     EXPECT_EQ(Heard(), (std::vector<std::string>{"voice/Narrator: Tidy up"}));
     world->World().RunSeconds(0.6);
     EXPECT_EQ(Heard().back(), "voice/Narrator: Well done!");
@@ -159,13 +160,12 @@ TEST_F(NarrationPlayback, LinesWaitTheirTurnAndADialogueLineCutsIn) {
     Narration::Say("Mum", "Bedtime!", true);
     world->Frames(1);
     EXPECT_EQ(Heard().back(), "voice/Mum: Bedtime!") << "at once";
-    Narration::Say("Narrator", "Tidy up");  // waits for Mum
-    Narration::Say("Mum", "Brush done?", true);
     EXPECT_TRUE(Narration::Speaking());
     world->World().RunSeconds(1.1);
     EXPECT_FALSE(Narration::Speaking());
     EXPECT_EQ(Heard(), (std::vector<std::string>{"voice/Narrator: Tidy up", "voice/Narrator: Well done!",
-                                                 "voice/Mum: Bedtime!", "voice/Mum: Brush done?"}));
+                                                 "voice/Mum: Bedtime!"}));
+    EXPECT_EQ(Narration::Get().Said().size(), 6u) << "every line asked for";
 }
 
 TEST_F(NarrationPlayback, NothingIsSaidWhileOffAndAMissingClipIsWarnedOnce) {

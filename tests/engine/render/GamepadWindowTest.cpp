@@ -17,44 +17,6 @@ namespace {
 
 using engine::Input;
 
-class VirtualPad {
-  public:
-    VirtualPad() {
-        // The offscreen window never has the focus, without which SDL keeps gamepad input from it.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.name = "Test pad";
-        index_ = SDL_JoystickAttachVirtualEx(&desc);
-        joystick_ = index_ >= 0 ? SDL_JoystickOpen(index_) : nullptr;
-    }
-    ~VirtualPad() { Unplug(); }
-    bool Ok() const { return joystick_ != nullptr; }
-    void Axis(SDL_GameControllerAxis axis, float value) {
-        SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value * 32767));
-    }
-    void Button(SDL_GameControllerButton button, bool down) {
-        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
-    }
-    void Unplug() {
-        if (!joystick_) return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-        SDL_JoystickClose(joystick_);
-        joystick_ = nullptr;
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    }
-
-  private:
-    int index_ = -1;
-    SDL_Joystick* joystick_ = nullptr;
-};
-
 class GamepadWindow : public ::testing::Test {
   protected:
     GamepadWindow() : display(world.World(), true) {}
@@ -65,7 +27,7 @@ class GamepadWindow : public ::testing::Test {
 TEST_F(GamepadWindow, APadPluggedInWalksTurnsJumpsAndActsAndLetsGoWhenPulledOut) {
     ASSERT_TRUE(display.Ok()) << display.Error();
     world.Frames(1);
-    VirtualPad pad;
+    test::VirtualPad pad;
     ASSERT_TRUE(pad.Ok()) << SDL_GetError();
     world.Frames(2);
     EXPECT_TRUE(world.Log().Contains("Gamepad connected: ")) << "hot-plugged";

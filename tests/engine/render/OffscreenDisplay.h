@@ -9,6 +9,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Display.h"
 
+struct _SDL_Joystick;
+
 namespace test {
 
 struct Rgb {
@@ -34,6 +36,25 @@ void PushKey(int key, bool down);
 void PushMouseButton(engine::Vector2 at, bool down);
 /// The mouse moved from `from` to `to`.
 void PushMouseMove(engine::Vector2 from, engine::Vector2 to);
+
+/// A game controller plugged in through SDL's virtual joysticks (the window sees it come and go as a
+/// real one), with its sticks and buttons set by the test.
+class VirtualPad {
+  public:
+    VirtualPad();
+    ~VirtualPad() { Unplug(); }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+    bool Ok() const { return joystick_ != nullptr; }
+    /// An SDL_GameControllerAxis, from -1 to 1 (up is -1, as SDL counts it).
+    void Axis(int axis, float value);
+    /// An SDL_GameControllerButton.
+    void Button(int button, bool down);
+    void Unplug();
+
+  private:
+    _SDL_Joystick* joystick_ = nullptr;
+};
 
 class OffscreenDisplay {
   public:

@@ -122,6 +122,20 @@ TEST_F(MenuTest, BackGoesToTheMenuShownLast) {
     EXPECT_EQ(Focused(), "Canvas/Play");
 }
 
+// A dialogue box opened by scale after the HUD's menu was enabled is the menu shown last.
+TEST_F(MenuTest, AMenuGrowingIntoViewIsShownLast) {
+    quit->transform()->SetLocalScale({0, 0, 1});
+    quit->SetActive(true);
+    world.RunFrames(1);
+    Object("Canvas")->GetComponent<engine::Menu>()->SetEnabled(false);  // as the HUD: enabled later
+    Object("Canvas")->GetComponent<engine::Menu>()->SetEnabled(true);
+    world.RunFrames(1);
+    EXPECT_EQ(Focused(), "Canvas/Play");
+    quit->transform()->SetLocalScale({1, 1, 1});
+    world.RunFrames(2);
+    EXPECT_EQ(Focused(), "Canvas/Quit/Yes");
+}
+
 TEST_F(MenuTest, AClosedMenuIsPassedOverAndOneNotNavigableOnlyHearsBack) {
     quit->SetActive(true);
     quit->transform()->SetLocalScale({0, 0, 1});  // a dialogue box closed by its tween

@@ -111,7 +111,8 @@ TEST_F(WalkthroughTest, FirstStartFromTheSplashThroughTheFirstLevelToTheNext) {
         << "the level's start delay";
     Until("Level 1 Activity Completed");
     EXPECT_TRUE(Shown("HUD/MissionComplete"));
-    EXPECT_EQ(Text("HUD/MissionComplete/Reward"), "$150");
+    world.World().RunSeconds(1.1);
+    EXPECT_EQ(Text("HUD/MissionComplete/Reward"), "$150") << "counted up";
     EXPECT_EQ(Prefs::GetInt("Cash"), 250);
     EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 1);
     Finish();
@@ -219,7 +220,9 @@ TEST_F(WalkthroughTest, TheIntroTakesOverThePlayerAndSkippingItHandsTheGameBack)
 TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton) {
     Begin("7_bedtime_talk");
     Until("Task: Read a <b>bedtime story</b>");
-    EXPECT_TRUE(Lume::DialogueManager::Instance()->isDialoging);
+    EXPECT_FALSE(Lume::DialogueManager::Instance()->isDialoging) << "the title and the hint are heard first";
+    ASSERT_TRUE(walk.RunUntil([] { return Lume::DialogueManager::Instance()->isDialoging; }, 5));
+    EXPECT_NEAR(world.World().GetClock().gameTime - TimeOf("Task: Read a <b>bedtime story</b>"), 4, 0.05);
     EXPECT_EQ(Text("DialogueCanvas/Box/Name"), "Mum");
     EXPECT_TRUE(Shown("DialogueCanvas/Box/Portrait"));
     const std::string first = "Bedtime, sleepyhead! Brush done?";
@@ -232,7 +235,7 @@ TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton)
     EXPECT_EQ(GameObject::Find("Mum")->GetComponent<Lume::HumanoidBehavior>()->ActionPerforming, "Wave");
     EXPECT_FALSE(Lume::DialogueManager::Instance()->isDialoging);
     Until("Task: Open the book");
-    EXPECT_TRUE(world.Log().Contains("Task: Press the hand to sit down")) << "the bed armed the action button";
+    EXPECT_TRUE(world.Log().Contains("Task: Press Use to sit down")) << "the bed armed the action button";
     EXPECT_FALSE(Shown("HUD/Controls/Action")) << "one press consumes the assignment";
     Until("Level 2 Activity Completed");
     Finish();

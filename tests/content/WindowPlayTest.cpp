@@ -1,12 +1,16 @@
-// The test yard played in a window: holding W, or pressing the on-screen stick with the mouse and
-// dragging it up, walks the player forward.
+// The game played in a window with synthetic events: in the test yard, holding W, or pressing the
+// on-screen stick with the mouse and dragging it up, walks the player forward; the first level is played
+// as a child would, a gamepad skipping the intro and going on at the end, the mouse tapping each toy
+// where it lies in the room.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UiSystem.h"
@@ -69,6 +73,71 @@ TEST_F(WindowPlayTest, DraggingTheStickUpWithTheMouseWalksThePlayerForward) {
     const Vector3 still = player->transform()->Position();
     world.Frames(60);
     EXPECT_LT(engine::Distance(player->transform()->Position(), still), 0.5f) << "stops after the release";
+}
+
+class LevelWindowTest : public ::testing::Test {
+  protected:
+    LevelWindowTest() : display(world.World(), true) {}
+    /// Frames until `done`, at most `seconds` of game time; false when it never came.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const double end = world.World().GetClock().gameTime + seconds;
+        while (!done()) {
+            if (world.World().GetClock().gameTime > end) return false;
+            world.Frames(1);
+        }
+        return true;
+    }
+    bool Logged(const std::string& text) const { return world.Log().Contains(text); }
+    /// A mouse click where an object of the room is seen through the main camera.
+    void ClickOn(const std::string& path) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        const Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(object->transform()->Position());
+        const Vector2 at{screen.x, screen.y};
+        test::PushMouseButton(at, true);
+        world.Frames(1);
+        test::PushMouseButton(at, false);
+        world.Frames(1);
+    }
+    void PadPress(SDL_GameControllerButton button) {
+        pad.Button(button, true);
+        world.Frames(2);
+        pad.Button(button, false);
+        world.Frames(2);
+    }
+
+    test::TestWorld world{{}, 0, FW_GENERATED_DIR};
+    test::OffscreenDisplay display;
+    test::VirtualPad pad;
+};
+
+TEST_F(LevelWindowTest, TheFirstLevelIsPlayedWithTheMouseOnTheToysAndAGamepad) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    ASSERT_TRUE(pad.Ok()) << SDL_GetError();
+    engine::Prefs::SetInt("NewGame", 1);  // started before: the splash can be skipped
+    for (const std::string& p : world.World().Service<engine::SceneManager>().LoadNow("Splash"))
+        ADD_FAILURE() << p;
+    world.Frames(5);
+    test::PushMouseButton({100, 100}, true);
+    test::PushMouseButton({100, 100}, false);
+    ASSERT_TRUE(RunUntil([&] { return Logged("MainMenu"); }, 2)) << "a click skips the splash";
+    world.Frames(2);
+    PadPress(SDL_CONTROLLER_BUTTON_A);  // the focus starts on play
+    ASSERT_TRUE(RunUntil([&] { return engine::GameObject::Find("HUD/SkipCutscene") != nullptr; }, 15));
+    const double introStart = world.World().GetClock().gameTime;
+    PadPress(SDL_CONTROLLER_BUTTON_B);  // back skips the intro
+    ASSERT_TRUE(RunUntil([&] { return Logged("Task: Put the teddy away"); }, 8));
+    EXPECT_LT(world.World().GetClock().gameTime - introStart, 5.5) << "the intro was skipped";
+    for (const auto& [toy, next] : {std::pair{"Rooms/Toys/Teddy/Tap", "Task: Now put the ball away"},
+                                    std::pair{"Rooms/Toys/Ball/Tap", "Task: Last, put the blocks away"},
+                                    std::pair{"Rooms/Toys/Blocks/Tap", "Task: All tidy!"}}) {
+        ClickOn(toy);
+        EXPECT_TRUE(RunUntil([&] { return Logged(next); }, 1)) << "a click on " << toy;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Logged("Level 1 Activity Completed"); }, 3));
+    world.Frames(2);
+    PadPress(SDL_CONTROLLER_BUTTON_A);  // A presses the focused button: next
+    EXPECT_TRUE(RunUntil([&] { return Logged("Level 2 Activity Start"); }, 10));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ int Played(const std::string& clip) {
 }
 
 struct LearningWalkthrough : ::testing::Test {
-    LearningWalkthrough() : world({}, 0, FW_NARRATION_DIR), walk(world.World()) {
+    LearningWalkthrough() : world({}, 0, FW_GENERATED_DIR), walk(world.World()) {
         engine::RegisterUiInputActions(world.World());
     }
     void Play(const std::string& name) {
@@ -255,7 +255,7 @@ void ExpectAudible(const engine::Ref<engine::AudioClip>& clip, const std::string
 }
 
 TEST(LearningRecordings, EveryCardAndGameClipIsThereAndHeard) {
-    test::TestWorld world({}, 0, FW_NARRATION_DIR);
+    test::TestWorld world({}, 0, FW_GENERATED_DIR);
     for (const char* scene : {"Alphabet Cards", "Word Cards", "Animal Cards", "Quiz", "Puzzle"}) {
         SCOPED_TRACE(scene);
         for (const std::string& e : engine::SceneManager::Get().LoadNow(scene)) ADD_FAILURE() << e;

@@ -46,7 +46,8 @@ void VirtualCamera::Register(Registry& r) {
         .Field("aimDamping", &VirtualCamera::aimDamping)
         .Field("avoidObstacles", &VirtualCamera::avoidObstacles)
         .Field("obstacleRadius", &VirtualCamera::obstacleRadius)
-        .Field("obstacleLayers", &VirtualCamera::obstacleLayers);
+        .Field("obstacleLayers", &VirtualCamera::obstacleLayers)
+        .Field("obstacleOriginHeight", &VirtualCamera::obstacleOriginHeight);
 }
 
 void VirtualCamera::Awake() {
@@ -76,7 +77,7 @@ void VirtualCamera::UpdateCamera(float deltaTime) {
             followSpace == FollowSpace::Target ? target->Rotation() * followOffset : followOffset;
         const Vector3 goal = target->Position() + offset;
         position = snap_ ? goal : LerpUnclamped(position, goal, DampFraction(positionDamping, deltaTime));
-        if (avoidObstacles) position = Unobstructed(lookAt ? AimPoint() : target->Position(), position);
+        if (avoidObstacles) position = Unobstructed(lookAt ? AimPoint() : SweepOrigin(), position);
     }
     Quaternion rotation = self->Rotation();
     Quaternion aim = rotation;
@@ -89,6 +90,16 @@ void VirtualCamera::UpdateCamera(float deltaTime) {
     rotation = snap_ ? aim : Slerp(rotation, aim, DampFraction(aimDamping, deltaTime));
     self->SetPositionAndRotation(position, rotation);
     snap_ = false;
+}
+
+// The ground is what the obstacle layers have under the follow target; with none, the target itself.
+Vector3 VirtualCamera::SweepOrigin() const {
+    const Vector3 from = follow->Position();
+    if (!(obstacleOriginHeight > 0)) return from;
+    const auto ground =
+        Physics::Raycast(from, {0, -1, 0}, Physics::kInfinity, obstacleLayers, QueryTriggers::Ignore);
+    if (!ground || ground->distance <= obstacleOriginHeight) return from;
+    return {from.x, ground->point.y + obstacleOriginHeight, from.z};
 }
 
 // Triggers are not in the way; the swept sphere passes over whatever it starts inside (the follow target's

@@ -41,6 +41,9 @@ class VirtualCamera : public Behaviour {
     float obstacleRadius = 0.2f;  ///< metres: how close the camera may come to a collider
     /// Leave out the layer of the follow target's own body.
     LayerMask obstacleLayers = LayerMask::Everything();
+    /// Above 0: the sweep starts at most this high above the ground under the follow target (metres),
+    /// so a jump higher than a wall does not carry the camera over it. 0: from the follow target.
+    float obstacleOriginHeight = 0;
 
     CameraPose Pose() const;
     /// Later activations have larger numbers; they win ties of priority.
@@ -60,6 +63,8 @@ class VirtualCamera : public Behaviour {
     void UpdateCamera(float deltaTime);
     /// The point aimed at: the look-at target moved by aimOffset.
     Vector3 AimPoint() const;
+    /// Where the obstacle sweep starts for a camera without an aim point.
+    Vector3 SweepOrigin() const;
     /// `position`, or the nearest place before it that a sphere swept from `from` reaches.
     Vector3 Unobstructed(Vector3 from, Vector3 position) const;
 

@@ -26,7 +26,8 @@ TEST(PlayCommand, HeadlessPlayPrintsEachWalkthroughsMissionFlow) {
 // (at the start or later, like an environment), is an error that names the file instead of an empty level.
 TEST(PlayCommand, HeadlessPlayOfOneSceneReportsWhatCannotLoad) {
     test::Program program;
-    const std::string broken = "--content " + test::Program::Fixture("broken") + " play --headless --seconds 1";
+    const std::string broken =
+        "--content " + test::Program::Fixture("broken") + " play --headless --seconds 1";
     auto r = program.Run(broken + " --scene Good");
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("Playing Good headless"), std::string::npos) << r.out;
@@ -36,7 +37,8 @@ TEST(PlayCommand, HeadlessPlayOfOneSceneReportsWhatCannotLoad) {
     r = program.Run(broken + " --scene Missing");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("Missing"), std::string::npos) << r.err;
-    r = program.Run("--content " + test::Program::Fixture("environment") + " play --headless --seconds 2 --scene Start");
+    r = program.Run("--content " + test::Program::Fixture("environment") +
+                    " play --headless --seconds 2 --scene Start");
     EXPECT_EQ(r.exitCode, 2) << r.out;
     EXPECT_NE(r.out.find("scene error: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Rooms.yaml:5"), std::string::npos) << r.out;

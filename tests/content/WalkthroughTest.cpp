@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunRecord.h"
 #include "engine/timeline/CutsceneDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UILayer.h"
 #include "engine/ui/UiInputActions.h"
 #include "engine/vehicle/Car.h"
 #include "game/ai/AIController.h"
@@ -68,6 +71,27 @@ struct WalkthroughTest : ::testing::Test {
         return GameObject::Find(path)->GetComponent<engine::TextField>()->text;
     }
     static bool Shown(const char* path) { return GameObject::Find(path) != nullptr; }
+    static int Layer(const char* path) {
+        return GameObject::Find(path)->GetComponent<engine::UILayer>()->sortingOrder;
+    }
+    // The dialogue's close-up frames the speaker's face from in front, the whole head in view, and not from
+    // inside anything solid.
+    static void ExpectFaceOn(const engine::Transform* speaker, float headHeight) {
+        const engine::VirtualCamera* focus = Lume::DialogueManager::Instance()->Focus.Get();
+        ASSERT_NE(focus, nullptr);
+        const engine::Vector3 head = speaker->Position() + engine::Vector3{0, headHeight, 0};
+        const engine::Vector3 toCamera = focus->transform()->Position() - head;
+        EXPECT_GT(engine::Dot(toCamera.Normalized(), speaker->Forward()), 0.8f) << "in front of the face";
+        EXPECT_GT(toCamera.Magnitude(), 1.2f) << "far enough for the whole head";
+        EXPECT_LT(toCamera.Magnitude(), 2.5f);
+        EXPECT_GT(engine::Dot(focus->transform()->Forward(), -toCamera.Normalized()), 0.95f)
+            << "looking at it";
+        EXPECT_TRUE(engine::Physics::OverlapSphere(focus->transform()->Position(), 0.1f,
+                                                   engine::LayerMask::Everything(),
+                                                   engine::QueryTriggers::Ignore)
+                        .empty())
+            << "not inside a collider";
+    }
 
     test::TestWorld world;
     Lume::Walkthrough walk;
@@ -223,6 +247,11 @@ TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton)
     EXPECT_FALSE(Lume::DialogueManager::Instance()->isDialoging) << "the title and the hint are heard first";
     ASSERT_TRUE(walk.RunUntil([] { return Lume::DialogueManager::Instance()->isDialoging; }, 5));
     EXPECT_NEAR(world.World().GetClock().gameTime - TimeOf("Task: Read a <b>bedtime story</b>"), 4, 0.05);
+    EXPECT_EQ(GameObject::Find("Tasks/Task")->GetComponent<engine::TextField>()->VisibleText(),
+              "Read a bedtime story")
+        << "the title was typed to its end";
+    ExpectFaceOn(GameObject::Find("Mum")->transform(), 1.45f);
+    EXPECT_GT(Layer("DialogueCanvas"), Layer("HUD")) << "the box covers the HUD's controls (the Jump label)";
     EXPECT_EQ(Text("DialogueCanvas/Box/Name"), "Mum");
     EXPECT_TRUE(Shown("DialogueCanvas/Box/Portrait"));
     const std::string first = "Bedtime, sleepyhead! Brush done?";
@@ -231,11 +260,15 @@ TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton)
     EXPECT_EQ(Text("DialogueCanvas/Box/Line"), first.substr(0, 21)) << "one character per frame";
     Until("Task: Pick a story");
     EXPECT_EQ(Text("DialogueCanvas/Box/Line"), "T") << "next starts the following line from its beginning";
+    Until("Task: Ask for the fox story");
+    ExpectFaceOn(Lume::GameManager::Instance()->Player->transform(), 1.55f);
     Until("Task: Sit on the bed");
     EXPECT_EQ(GameObject::Find("Mum")->GetComponent<Lume::HumanoidBehavior>()->ActionPerforming, "Wave");
     EXPECT_FALSE(Lume::DialogueManager::Instance()->isDialoging);
+    EXPECT_TRUE(world.Log().Contains("Task: Press Use to sit down"))
+        << "standing by the bed armed the button";
+    EXPECT_EQ(Text("HUD/Controls/Action/Label"), "Use") << "named as the task names it";
     Until("Task: Open the book");
-    EXPECT_TRUE(world.Log().Contains("Task: Press Use to sit down")) << "the bed armed the action button";
     EXPECT_FALSE(Shown("HUD/Controls/Action")) << "one press consumes the assignment";
     Until("Level 2 Activity Completed");
     Finish();

@@ -126,6 +126,17 @@ TEST_F(LevelWindowTest, TheFirstLevelIsPlayedWithTheMouseOnTheToysAndAGamepad) {
     ASSERT_TRUE(RunUntil([&] { return engine::GameObject::Find("HUD/SkipCutscene") != nullptr; }, 15));
     const double introStart = world.World().GetClock().gameTime;
     PadPress(SDL_CONTROLLER_BUTTON_B);  // back skips the intro
+    // The count-down's numbers stand clear of the player's head and of the toys.
+    ASSERT_TRUE(RunUntil([&] { return engine::GameObject::Find("Tasks/Countdown") != nullptr; }, 3));
+    world.Frames(60);  // the view has come over the rug
+    const engine::Transform* badge = engine::GameObject::Find("Tasks/Countdown")->transform();
+    for (const char* path :
+         {"Player/Model/Head", "Rooms/Toys/Teddy", "Rooms/Toys/Ball", "Rooms/Toys/Blocks"}) {
+        const Vector3 at = engine::Camera::Main()->WorldToScreenPoint(
+            engine::GameObject::Find(path)->transform()->Position());
+        EXPECT_FALSE(engine::UIRect::ContainsScreenPoint(*badge, {at.x, at.y}))
+            << path << " behind the count-down";
+    }
     ASSERT_TRUE(RunUntil([&] { return Logged("Task: Put the teddy away"); }, 8));
     EXPECT_LT(world.World().GetClock().gameTime - introStart, 5.5) << "the intro was skipped";
     for (const auto& [toy, next] : {std::pair{"Rooms/Toys/Teddy/Tap", "Task: Now put the ball away"},

@@ -131,6 +131,24 @@ TEST_F(YardTest, AtTheWallTheForwardAmountIsZeroAndTurningStillWorks) {
     RunTo(7.0);
 }
 
+// The orbit camera behind the player walking back to the wall, and in the jumps there: it is pulled in
+// before the wall rather than going through it (or over it, into what lies beyond).
+TEST_F(YardTest, TheCameraStaysOnThePlayersSideOfTheWallInAJumpThere) {
+    Play("yard-6-jump-at-the-wall");
+    const Transform* camera = Lume::CameraManager::Instance()->CameraBrain->transform();
+    const Transform* pivot = Lume::CameraManager::Instance()->FollowTarget.Get();
+    const float wallFace = GameObject::Find("Wall")->transform()->Position().z + 0.25f;  // the near face
+    float nearest = 100;
+    float highest = 0;
+    RunTo(8.0, [&] {
+        nearest = std::min(nearest, camera->Position().z - wallFace);
+        highest = std::max(highest, Position().y);
+    });
+    EXPECT_GT(nearest, 0) << "the camera never went through the wall";
+    EXPECT_GT(highest, 0.3f) << "the player did jump";
+    EXPECT_LT(engine::Distance(camera->Position(), pivot->Position()), 4.0f) << "pulled in toward the player";
+}
+
 TEST_F(YardTest, DraggedPitchStaysWithinItsLimitsAndATeleportLevelsTheViewBehindThePlayer) {
     Play("yard-4-camera");
     Transform* pivot = Lume::CameraManager::Instance()->FollowTarget.Get();

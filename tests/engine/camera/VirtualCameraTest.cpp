@@ -123,5 +123,28 @@ TEST_F(VirtualCameraTest, AvoidingObstaclesItStandsBeforeTheWall) {
     }
 }
 
+// In a jump higher than the wall, the sweep starts no higher than the set height above the ground, so
+// the camera stays on this side of the wall instead of passing over it.
+TEST_F(VirtualCameraTest, AJumpOverTheWallsHeightDoesNotCarryTheCameraOverIt) {
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->transform()->SetLocalScale({10, 1, 10});
+    floor->AddComponent<engine::BoxCollider>();  // its top at y = 0
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 1, 0});  // the wall: x from -0.5 to 0.5, up to y = 2.5
+    wall->transform()->SetLocalScale({1, 3, 1});
+    wall->AddComponent<engine::BoxCollider>();
+    target->SetPosition({1, 3, 0});  // the follow target high in a jump, beyond the wall's top
+    vcam->avoidObstacles = true;
+    vcam->obstacleRadius = 0.2f;
+    Frames(1);
+    EXPECT_LT(Self()->Position().x, -0.5f) << "without a ground height it goes over the wall";
+    vcam->obstacleOriginHeight = 0.8f;
+    vcam->gameObject()->SetActive(false);
+    vcam->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_GT(Self()->Position().x, 0.5f) << "on the target's side of the wall";
+}
+
 }  // namespace
 }  // namespace test

@@ -29,5 +29,12 @@ inline constexpr std::string_view Show_Ads = "Show_Ads";
 inline constexpr std::string_view POP = "POP";
 inline constexpr std::string_view update = "update";
 inline constexpr std::string_view MGRU = "MGRU";
+// The settings panel's (SettingsPanel): volumes in percent, the others 1 for on.
+inline constexpr std::string_view MusicVolume = "MusicVolume";
+inline constexpr std::string_view EffectsVolume = "EffectsVolume";
+inline constexpr std::string_view Narration = "Narration";
+inline constexpr std::string_view FullScreen = "FullScreen";
+inline constexpr std::string_view LargeText = "LargeText";
+inline constexpr std::string_view RelaxedPlay = "RelaxedPlay";
 
 }  // namespace PrefKeys

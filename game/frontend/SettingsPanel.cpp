@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiSystem.h"
+#include "game/frontend/PrefKeys.h"
 
 namespace {
 
@@ -25,42 +26,42 @@ constexpr float kLargeTextScale = 1.25f;
 
 // Each setting with the value it has before the player changes it.
 struct Setting {
-    const char* key;
+    std::string_view key;
     int fallback;
 };
-constexpr std::array<Setting, 6> kSettings = {{{SettingsPanel::kMusicVolume, 100},
-                                               {SettingsPanel::kEffectsVolume, 100},
-                                               {SettingsPanel::kNarration, 1},
-                                               {SettingsPanel::kFullScreen, 0},
-                                               {SettingsPanel::kLargeText, 0},
-                                               {SettingsPanel::kRelaxedPlay, 1}}};
+constexpr std::array<Setting, 6> kSettings = {{{PrefKeys::MusicVolume, 100},
+                                               {PrefKeys::EffectsVolume, 100},
+                                               {PrefKeys::Narration, 1},
+                                               {PrefKeys::FullScreen, 0},
+                                               {PrefKeys::LargeText, 0},
+                                               {PrefKeys::RelaxedPlay, 1}}};
 
-int Get(const char* key) {
+int Get(std::string_view key) {
     for (const Setting& s : kSettings)
-        if (std::string_view(s.key) == key) return Prefs::GetInt(key, s.fallback);
+        if (s.key == key) return Prefs::GetInt(key, s.fallback);
     return Prefs::GetInt(key);
 }
 
-float Percent(const char* key) {
+float Percent(std::string_view key) {
     return std::clamp(Get(key), 0, 100) / 100.0f;
 }
 
-void ShowState(const engine::Ref<engine::TextField>& field, const char* key) {
+void ShowState(const engine::Ref<engine::TextField>& field, std::string_view key) {
     if (field) field->text = Get(key) != 0 ? "On" : "Off";
 }
 
 }  // namespace
 
 void SettingsPanel::ApplySaved() {
-    engine::AudioSystem::SetGroupVolume(engine::AudioGroup::Music, Percent(kMusicVolume));
-    engine::AudioSystem::SetGroupVolume(engine::AudioGroup::Effects, Percent(kEffectsVolume));
-    engine::Narration::SetEnabled(Get(kNarration) != 0);
-    engine::Screen::SetFullScreen(Get(kFullScreen) != 0);
-    engine::UiSystem::SetTextScale(Get(kLargeText) != 0 ? kLargeTextScale : 1);
+    engine::AudioSystem::SetGroupVolume(engine::AudioGroup::Music, Percent(PrefKeys::MusicVolume));
+    engine::AudioSystem::SetGroupVolume(engine::AudioGroup::Effects, Percent(PrefKeys::EffectsVolume));
+    engine::Narration::SetEnabled(Get(PrefKeys::Narration) != 0);
+    engine::Screen::SetFullScreen(Get(PrefKeys::FullScreen) != 0);
+    engine::UiSystem::SetTextScale(Get(PrefKeys::LargeText) != 0 ? kLargeTextScale : 1);
 }
 
 bool SettingsPanel::RelaxedPlay() {
-    return Get(kRelaxedPlay) != 0;
+    return Get(PrefKeys::RelaxedPlay) != 0;
 }
 
 // The log says what the player set, for walkthroughs and run dumps.
@@ -75,25 +76,25 @@ void SettingsPanel::OnDisable() {
 }
 
 void SettingsPanel::Show() {
-    if (MusicSlider) MusicSlider->SetValueWithoutNotify(Percent(kMusicVolume));
-    if (EffectsSlider) EffectsSlider->SetValueWithoutNotify(Percent(kEffectsVolume));
-    ShowState(NarrationState, kNarration);
-    ShowState(FullScreenState, kFullScreen);
-    ShowState(LargeTextState, kLargeText);
-    ShowState(RelaxedPlayState, kRelaxedPlay);
+    if (MusicSlider) MusicSlider->SetValueWithoutNotify(Percent(PrefKeys::MusicVolume));
+    if (EffectsSlider) EffectsSlider->SetValueWithoutNotify(Percent(PrefKeys::EffectsVolume));
+    ShowState(NarrationState, PrefKeys::Narration);
+    ShowState(FullScreenState, PrefKeys::FullScreen);
+    ShowState(LargeTextState, PrefKeys::LargeText);
+    ShowState(RelaxedPlayState, PrefKeys::RelaxedPlay);
 }
 
 void SettingsPanel::SetMusicVolume(float value) {
-    Prefs::SetInt(kMusicVolume, static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 100)));
+    Prefs::SetInt(PrefKeys::MusicVolume, static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 100)));
     ApplySaved();
 }
 
 void SettingsPanel::SetEffectsVolume(float value) {
-    Prefs::SetInt(kEffectsVolume, static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 100)));
+    Prefs::SetInt(PrefKeys::EffectsVolume, static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 100)));
     ApplySaved();
 }
 
-void SettingsPanel::Toggle(const char* key) {
+void SettingsPanel::Toggle(std::string_view key) {
     Prefs::SetInt(key, Get(key) != 0 ? 0 : 1);
     engine::Log::Infof("Setting {}: {}", key, Get(key) != 0 ? "on" : "off");
     ApplySaved();
@@ -101,16 +102,16 @@ void SettingsPanel::Toggle(const char* key) {
 }
 
 void SettingsPanel::ToggleNarration() {
-    Toggle(kNarration);
+    Toggle(PrefKeys::Narration);
 }
 void SettingsPanel::ToggleFullScreen() {
-    Toggle(kFullScreen);
+    Toggle(PrefKeys::FullScreen);
 }
 void SettingsPanel::ToggleLargeText() {
-    Toggle(kLargeText);
+    Toggle(PrefKeys::LargeText);
 }
 void SettingsPanel::ToggleRelaxedPlay() {
-    Toggle(kRelaxedPlay);
+    Toggle(PrefKeys::RelaxedPlay);
 }
 
 void SettingsPanel::AskReset() {
@@ -124,7 +125,7 @@ void SettingsPanel::CancelReset() {
 void SettingsPanel::ConfirmReset() {
     std::map<std::string, int> kept;
     for (const Setting& s : kSettings)
-        if (Prefs::HasKey(s.key)) kept[s.key] = Prefs::GetInt(s.key);
+        if (Prefs::HasKey(s.key)) kept[std::string(s.key)] = Prefs::GetInt(s.key);
     Prefs::DeleteAll();
     for (const auto& [key, value] : kept) Prefs::SetInt(key, value);
     engine::Log::Info("Progress reset");

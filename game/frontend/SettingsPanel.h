@@ -4,6 +4,8 @@
 // engine whenever a menu or a level starts (ApplySaved).
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Ref.h"
@@ -18,14 +20,6 @@ class TextField;
 class SettingsPanel : public engine::Behaviour {
   public:
     static void Register(engine::Registry& registry);
-
-    // Preference keys; the volumes are percent.
-    static constexpr const char* kMusicVolume = "MusicVolume";
-    static constexpr const char* kEffectsVolume = "EffectsVolume";
-    static constexpr const char* kNarration = "Narration";
-    static constexpr const char* kFullScreen = "FullScreen";
-    static constexpr const char* kLargeText = "LargeText";
-    static constexpr const char* kRelaxedPlay = "RelaxedPlay";
 
     engine::Ref<engine::Slider> MusicSlider;
     engine::Ref<engine::Slider> EffectsSlider;
@@ -59,5 +53,5 @@ class SettingsPanel : public engine::Behaviour {
   private:
     /// The controls show the preferences.
     void Show();
-    void Toggle(const char* key);
+    void Toggle(std::string_view key);
 };

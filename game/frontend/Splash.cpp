@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/frontend/SettingsPanel.h"
 
 namespace {
@@ -18,7 +19,7 @@ void Splash::Start() {
 
 // "NewGame" is set by the first main-menu start: a first start always sees the whole splash.
 void Splash::Update() {
-    if (skipped_ || engine::Prefs::GetInt("NewGame") == 0) return;
+    if (skipped_ || engine::Prefs::GetInt(PrefKeys::NewGame) == 0) return;
     bool pressed = engine::Input::GetMouseButtonDown(0) || engine::Input::AnyKeyDown() ||
                    engine::Input::GetButtonDown("Submit") || engine::Input::GetButtonDown("Cancel");
     for (int i = 0; i < engine::Input::TouchCount(); ++i)

@@ -7,7 +7,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/TextField.h"
 #include "game/core/Timer.h"
-#include "game/frontend/SettingsPanel.h"
+#include "game/frontend/PrefKeys.h"
 #include "tests/TestSupport.h"
 #include "tests/engine/core/Probe.h"
 
@@ -31,7 +31,7 @@ TEST(TimerDisplay, ShowsMinutesAndSecondsCountingDownFromTheFullLength) {
 // With relaxed play off, as a parent may choose: the time running out runs the end list (it fails the level).
 struct TimerTest : ::testing::Test {
     TimerTest() {
-        engine::Prefs::SetInt(SettingsPanel::kRelaxedPlay, 0);
+        engine::Prefs::SetInt(PrefKeys::RelaxedPlay, 0);
         test::Probe::EnsureRegistered();
         world.LoadSceneText(R"(scene: Timed
 objects:
@@ -116,7 +116,7 @@ TEST_F(TimerTest, ALengthOfZeroEndsOnTheFirstRunningFrame) {
 
 // Relaxed play, the default: the timer counts down and goes, and nothing fails.
 TEST_F(TimerTest, InRelaxedPlayTheTimeRunningOutFailsNothing) {
-    engine::Prefs::DeleteKey(SettingsPanel::kRelaxedPlay);
+    engine::Prefs::DeleteKey(PrefKeys::RelaxedPlay);
     timer->StartTimer(true);
     world.World().RunSeconds(3.2);
     EXPECT_TRUE(world.Log().Contains("Time has run out!"));

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiSystem.h"
+#include "game/frontend/PrefKeys.h"
 #include "tests/TestSupport.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST(SettingsPanelTest, ResettingTheProgressAsksFirstAndKeepsTheSettings) {
     panel->ConfirmReset();
     for (const char* key : {"Activity", "UnlockLevel", "Cash", "NewGame"})
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
-    EXPECT_EQ(Prefs::GetInt(SettingsPanel::kMusicVolume), 40);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::MusicVolume), 40);
     EXPECT_FALSE(SettingsPanel::RelaxedPlay());
     EXPECT_FALSE(panel->ResetConfirm->ActiveSelf());
 }

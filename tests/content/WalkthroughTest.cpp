@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -71,6 +72,15 @@ struct WalkthroughTest : ::testing::Test {
         return GameObject::Find(path)->GetComponent<engine::TextField>()->text;
     }
     static bool Shown(const char* path) { return GameObject::Find(path) != nullptr; }
+    static bool Played(const std::string& clip) {
+        const auto& sounds = engine::RunRecord::Get().sounds;
+        return std::any_of(sounds.begin(), sounds.end(),
+                           [&](const engine::SoundPlayed& s) { return s.clip.find(clip) != std::string::npos; });
+    }
+    // Where the guide's ribbon ends, on the ground: within a step of the target.
+    static void ExpectNear(engine::Vector3 end, engine::Vector3 target) {
+        EXPECT_LT(engine::Distance(engine::Vector3{end.x, 0, end.z}, engine::Vector3{target.x, 0, target.z}), 1.0f);
+    }
     static int Layer(const char* path) {
         return GameObject::Find(path)->GetComponent<engine::UILayer>()->sortingOrder;
     }
@@ -133,6 +143,15 @@ TEST_F(WalkthroughTest, FirstStartFromTheSplashThroughTheFirstLevelToTheNext) {
     Until("Task: Tidy the living room");
     EXPECT_NEAR(TimeOf("Task: Tidy the living room") - TimeOf("Level 1 Activity Start"), 2, 0.05)
         << "the level's start delay";
+    // A tap on a toy that is not the one yet gives a soft blip and puts nothing away; Show me lays the
+    // ribbon to the one that is.
+    Until("Task: Put the teddy away");
+    ASSERT_NE(PathManager::Instance(), nullptr);
+    const std::vector<engine::Vector3>& ribbon = PathManager::Instance()->corners;
+    ASSERT_TRUE(walk.RunUntil([&] { return ribbon.size() >= 2; }, 2)) << "Show me drew the way";
+    ExpectNear(ribbon.back(), GameObject::Find("Level 1/Toys/Teddy")->transform()->Position());
+    EXPECT_TRUE(Shown("Level 1/Toys/Ball"));
+    EXPECT_TRUE(Played("tap"));
     Until("Level 1 Activity Completed");
     EXPECT_TRUE(Shown("HUD/MissionComplete"));
     world.World().RunSeconds(1.1);
@@ -270,6 +289,11 @@ TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton)
     EXPECT_EQ(Text("HUD/Controls/Action/Label"), "Use") << "named as the task names it";
     Until("Task: Open the book");
     EXPECT_FALSE(Shown("HUD/Controls/Action")) << "one press consumes the assignment";
+    // Show me leads to the marked book.
+    const engine::Vector3 book = GameObject::Find("Level 2/StoryBook")->transform()->Position();
+    const std::vector<engine::Vector3>& ribbon = PathManager::Instance()->corners;
+    ASSERT_TRUE(walk.RunUntil([&] { return ribbon.size() >= 2; }, 2)) << "Show me drew the way";
+    ExpectNear(ribbon.back(), book);
     Until("Level 2 Activity Completed");
     Finish();
 }

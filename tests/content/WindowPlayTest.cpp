@@ -9,7 +9,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRect.h"
@@ -99,6 +101,23 @@ class LevelWindowTest : public ::testing::Test {
         test::PushMouseButton(at, false);
         world.Frames(1);
     }
+    /// A mouse click on a UI element, at its middle.
+    void ClickOnUi(const std::string& path) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        engine::UiSystem::Get().LayOut();
+        const Vector2 at = engine::UIRect::WorldCenterOf(*object->transform()).ToVector2();
+        test::PushMouseButton(at, true);
+        world.Frames(1);
+        test::PushMouseButton(at, false);
+        world.Frames(2);
+    }
+    void KeyPress(SDL_Keycode key) {
+        test::PushKey(key, true);
+        world.Frames(1);
+        test::PushKey(key, false);
+        world.Frames(2);
+    }
     void PadPress(SDL_GameControllerButton button) {
         pad.Button(button, true);
         world.Frames(2);
@@ -131,7 +150,7 @@ TEST_F(LevelWindowTest, TheFirstLevelIsPlayedWithTheMouseOnTheToysAndAGamepad) {
     world.Frames(60);  // the view has come over the rug
     const engine::Transform* badge = engine::GameObject::Find("Tasks/Countdown")->transform();
     for (const char* path :
-         {"Player/Model/Head", "Rooms/Toys/Teddy", "Rooms/Toys/Ball", "Rooms/Toys/Blocks"}) {
+         {"Player/Model/Head", "Level 1/Toys/Teddy", "Level 1/Toys/Ball", "Level 1/Toys/Blocks"}) {
         const Vector3 at = engine::Camera::Main()->WorldToScreenPoint(
             engine::GameObject::Find(path)->transform()->Position());
         EXPECT_FALSE(engine::UIRect::ContainsScreenPoint(*badge, {at.x, at.y}))
@@ -139,9 +158,9 @@ TEST_F(LevelWindowTest, TheFirstLevelIsPlayedWithTheMouseOnTheToysAndAGamepad) {
     }
     ASSERT_TRUE(RunUntil([&] { return Logged("Task: Put the teddy away"); }, 8));
     EXPECT_LT(world.World().GetClock().gameTime - introStart, 5.5) << "the intro was skipped";
-    for (const auto& [toy, next] : {std::pair{"Rooms/Toys/Teddy/Tap", "Task: Now put the ball away"},
-                                    std::pair{"Rooms/Toys/Ball/Tap", "Task: Last, put the blocks away"},
-                                    std::pair{"Rooms/Toys/Blocks/Tap", "Task: All tidy!"}}) {
+    for (const auto& [toy, next] : {std::pair{"Level 1/Toys/Teddy/Tap", "Task: Now put the ball away"},
+                                    std::pair{"Level 1/Toys/Ball/Tap", "Task: Last, put the blocks away"},
+                                    std::pair{"Level 1/Toys/Blocks/Tap", "Task: All tidy!"}}) {
         ClickOn(toy);
         EXPECT_TRUE(RunUntil([&] { return Logged(next); }, 1)) << "a click on " << toy;
     }
@@ -149,6 +168,43 @@ TEST_F(LevelWindowTest, TheFirstLevelIsPlayedWithTheMouseOnTheToysAndAGamepad) {
     world.Frames(2);
     PadPress(SDL_CONTROLLER_BUTTON_A);  // A presses the focused button: next
     EXPECT_TRUE(RunUntil([&] { return Logged("Level 2 Activity Start"); }, 10));
+}
+
+// Back (Escape, a phone's back key, a gamepad's B) goes back everywhere: the main menu asks before the
+// game ends and back again answers no; the settings close; in a level back pauses the game and, on the
+// pause panel, resumes it.
+TEST_F(LevelWindowTest, BackGoesBackEverywhere) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    ASSERT_TRUE(pad.Ok()) << SDL_GetError();
+    engine::Prefs::SetInt("NewGame", 1);
+    for (const std::string& p : world.World().Service<engine::SceneManager>().LoadNow("Splash"))
+        ADD_FAILURE() << p;
+    world.Frames(5);
+    test::PushKey(SDLK_SPACE, true);
+    test::PushKey(SDLK_SPACE, false);
+    ASSERT_TRUE(RunUntil([&] { return Logged("MainMenu"); }, 2)) << "a key skips the splash";
+    world.Frames(2);
+    const auto shown = [](const char* path) { return engine::GameObject::Find(path) != nullptr; };
+
+    KeyPress(SDLK_ESCAPE);
+    EXPECT_TRUE(shown("Canvas/QuitConfirm")) << "the main menu asks first";
+    KeyPress(SDLK_AC_BACK);
+    EXPECT_FALSE(shown("Canvas/QuitConfirm")) << "back answers no";
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    ClickOnUi("Canvas/Settings");
+    ASSERT_TRUE(shown("Settings/Panel"));
+    PadPress(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(shown("Settings/Panel"));
+    EXPECT_FALSE(shown("Canvas/QuitConfirm")) << "one press, one step back";
+
+    ClickOnUi("Canvas/Play");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Task: Put the teddy away"); }, 20));
+    KeyPress(SDLK_ESCAPE);
+    EXPECT_TRUE(shown("HUD/Pause"));
+    EXPECT_EQ(engine::Time::TimeScale(), 0) << "paused";
+    PadPress(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(shown("HUD/Pause"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1) << "resumed";
 }
 
 }  // namespace

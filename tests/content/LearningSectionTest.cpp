@@ -115,7 +115,7 @@ TEST_F(LearningWalkthrough, Level9CompletesWithEachOfTheOtherGames) {
                           Case{"level9-find", "Choice Game", "Right picture: ant"},
                           Case{"level9-sequence", "Sequence Game", "Letter row finished: BCDEF"}}) {
         SCOPED_TRACE(c.walkthrough);
-        test::TestWorld run({}, 0, FW_NARRATION_DIR);
+        test::TestWorld run({}, 0, FW_GENERATED_DIR);
         engine::RegisterUiInputActions(run.World());
         Lume::Walkthrough play(run.World());
         for (const std::string& p : play.Begin(kWalkthroughs + c.walkthrough + ".yaml")) ADD_FAILURE() << p;

@@ -9,7 +9,7 @@
 #include "game/RegisterGameTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::FuzzContent content({"assets/fuzz"});
+    static const fuzz::FuzzContent content;
     content.Write("assets/fuzz/Fuzz.yaml", data, size);
     game::RegisterAllTypes();
     engine::WorldOptions options;

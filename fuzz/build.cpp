@@ -7,7 +7,7 @@
 #include "fuzz/support/FuzzContent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::FuzzContent content({});
+    static const fuzz::FuzzContent content;
     content.Write("build.yaml", data, size);
     const engine::BuildList list = engine::BuildList::Read(content.Dir());
     for (const auto& [a, b] : list.ignoredLayerPairs)

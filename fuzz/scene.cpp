@@ -8,7 +8,7 @@
 #include "game/RegisterGameTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::FuzzContent content({});
+    static const fuzz::FuzzContent content;
     const std::string scene = content.Write("Fuzz.yaml", data, size);
     game::RegisterAllTypes();
     engine::WorldOptions options;

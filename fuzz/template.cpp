@@ -9,7 +9,7 @@
 #include "game/RegisterGameTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::FuzzContent content({"resources"});
+    static const fuzz::FuzzContent content;
     static const std::string placing = [] {
         const std::string text = "scene: Placing\nobjects:\n  - template: Fuzz\n";
         return content.Write("Placing.yaml", reinterpret_cast<const uint8_t*>(text.data()), text.size());

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/Reflect.h"
 #include "engine/graphics/FontFace.h"
 
@@ -32,6 +33,17 @@ std::string PathProblem(const std::string& file) {
                        kSystemFontFolders[0], kSystemFontFolders[1]);
 }
 
+// The path to open for one entry of the list: a relative one below the assets folder, where it must stay
+// when its links are followed; empty, with `outside` saying why, when it does not.
+std::string PathOf(const std::string& file, const std::string& assetsDir, std::string& outside) {
+    if (fs::path(file).is_absolute()) return file;
+    const std::string path = (fs::path(assetsDir) / file).string();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return path;  // reading it reports the missing file
+    outside = LeavesFolder(assetsDir, path);
+    return outside.empty() ? path : std::string();
+}
+
 }  // namespace
 
 void Font::Register(Registry& r) {
@@ -40,10 +52,9 @@ void Font::Register(Registry& r) {
 
 std::vector<std::string> Font::Candidates(const std::string& assetsDir) const {
     std::vector<std::string> paths;
-    for (const std::string& file : files) {
-        const fs::path p(file);
-        paths.push_back(p.is_absolute() ? file : (fs::path(assetsDir) / p).string());
-    }
+    std::string outside;
+    for (const std::string& file : files)
+        if (std::string path = PathOf(file, assetsDir, outside); !path.empty()) paths.push_back(std::move(path));
     return paths;
 }
 
@@ -67,21 +78,26 @@ std::vector<std::string> Font::Check(const std::string& assetsDir) const {
     std::vector<std::string> problems;
     std::vector<std::string> refused;
     bool drawable = false;
-    const std::vector<std::string> paths = Candidates(assetsDir);
-    for (size_t i = 0; i < paths.size(); ++i) {
+    for (const std::string& file : files) {
+        std::string outside;
+        const std::string path = PathOf(file, assetsDir, outside);
+        if (path.empty()) {
+            problems.push_back("Font.files: " + outside);
+            continue;
+        }
         std::string error;
-        if (FontFace::FromFile(paths[i], error)) {
+        if (FontFace::FromFile(path, error)) {
             drawable = true;
             continue;
         }
-        const std::string problem = fmt::format("Font.files: {}: {}", paths[i], error);
-        if (!fs::path(files[i]).is_absolute())
+        const std::string problem = fmt::format("Font.files: {}: {}", path, error);
+        if (!fs::path(file).is_absolute())
             problems.push_back(problem);
         else
             refused.push_back(problem);
     }
     if (!drawable) problems.insert(problems.end(), refused.begin(), refused.end());
-    if (!drawable && !paths.empty())
+    if (!drawable && !files.empty())
         problems.push_back("Font.files: none of the files is a font that can be drawn");
     return problems;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Asset.h"
+#include "engine/core/ContentPath.h"
 #include "engine/core/ReadContext.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/SceneDescription.h"
@@ -30,14 +31,6 @@ public:
 private:
     AssetDatabase& db_;
 };
-
-bool IsInsideAssets(const std::string& path) {
-    const fs::path p(path);
-    if (p.empty() || p.is_absolute()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
 
 std::string JoinErrors(const std::string& file, const std::vector<ReadProblem>& problems) {
     std::string joined;
@@ -70,22 +63,26 @@ Asset* AssetDatabase::Load(std::string_view path, std::string& error) {
         return nullptr;
     }
     const std::string key(path);
-    if (!IsInsideAssets(key)) {
+    if (!IsNameBelow(key)) {
         error = fmt::format("asset path \"{}\" must be relative to content/assets and stay inside it", key);
         return nullptr;
     }
     if (auto it = loading_.find(key); it != loading_.end()) return it->second;
+    // A file of a registered kind (a picture, a sound) is named with its extension; others are YAML.
     const fs::path base = fs::path(AssetsDir()) / key;
-    std::unique_ptr<Asset> asset;
     const std::string extension = base.extension().string();
-    if (!extension.empty() && loaders_.count(extension)) {
-        if (fs::exists(base)) asset = loaders_[extension](base.string(), error);
-        else error = fmt::format("unknown asset \"{}\" (no file {})", key, base.string());
-    } else if (fs::exists(base.string() + ".yaml")) {
-        asset = LoadYaml(key, base.string() + ".yaml", error);
-        loading_.erase(key);
+    const auto loader = extension.empty() ? loaders_.end() : loaders_.find(extension);
+    const std::string file = loader != loaders_.end() ? base.string() : base.string() + ".yaml";
+    std::unique_ptr<Asset> asset;
+    if (!fs::exists(file)) {
+        error = fmt::format("unknown asset \"{}\" (no file {})", key, file);
+    } else if (std::string outside = LeavesFolder(AssetsDir(), file); !outside.empty()) {
+        error = fmt::format("asset \"{}\" is not read: {}", key, outside);
+    } else if (loader != loaders_.end()) {
+        asset = loader->second(file, error);
     } else {
-        error = fmt::format("unknown asset \"{}\" (no file {}.yaml)", key, base.string());
+        asset = LoadYaml(key, file, error);
+        loading_.erase(key);
     }
     if (!asset) {
         failed_[key] = error;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -118,14 +119,6 @@ namespace {
 // Templates inside templates inside ... deeper than this are refused rather than followed.
 constexpr size_t kMaxTemplateDepth = 32;
 
-bool IsTemplateName(std::string_view name) {
-    const std::filesystem::path p(name);
-    if (name.empty() || p.is_absolute()) return false;
-    for (const auto& part : p)
-        if (part == ".." || part == ".") return false;
-    return true;
-}
-
 std::vector<std::string> Format(const std::vector<ReadProblem>& problems) {
     std::vector<std::string> errors;
     for (const ReadProblem& p : problems)
@@ -137,7 +130,7 @@ std::vector<std::string> Format(const std::vector<ReadProblem>& problems) {
 
 const Template* Resources::LoadTemplate(std::string_view name, std::vector<ReadProblem>& problems) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
-    if (!IsTemplateName(name)) {
+    if (!IsNameBelow(name)) {
         problems.push_back({0, fmt::format("\"{}\" is not a template name (a path below resources/)", name)});
         return nullptr;
     }
@@ -154,6 +147,10 @@ const Template* Resources::LoadTemplate(std::string_view name, std::vector<ReadP
     const std::string file = (std::filesystem::path(ResourcesDir()) / (std::string(name) + ".yaml")).string();
     if (!std::filesystem::exists(file)) {
         problems.push_back({0, fmt::format("no template \"{}\" ({} does not exist)", name, file)});
+        return nullptr;
+    }
+    if (std::string outside = LeavesFolder(ResourcesDir(), file); !outside.empty()) {
+        problems.push_back({0, fmt::format("template \"{}\" is not read: {}", name, outside)});
         return nullptr;
     }
     ReadContext ctx;

@@ -1,12 +1,15 @@
 // The 3D view's data without a window: built-in shapes fill their box with outward faces, materials
 // combine their properties, renderers join their world's draw list while enabled, trails and particle
-// effects move on with game time, and broken pictures become the magenta stand-in.
+// effects move on with game time, broken pictures become the magenta stand-in, and a font file that leads
+// out of the assets folder is not read.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <filesystem>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Font.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -131,6 +134,24 @@ objects:
         return xs;
     };
     EXPECT_EQ(positions(7), positions(7));
+}
+
+// A font that ships with the game is a file below the assets folder, not a link from there to elsewhere.
+TEST(Font, AFileLinkedFromOutsideTheAssetsIsNotRead) {
+    constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(kSans)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    test::TempContent content;
+    const std::string assets = content.Dir() + "/assets";
+    content.Write("assets/fonts/.keep", "");
+    std::filesystem::copy_file(kSans, assets + "/fonts/own.ttf");
+    std::filesystem::create_symlink(kSans, assets + "/fonts/linked.ttf");
+    engine::Font font;
+    font.files = {"fonts/linked.ttf", "fonts/own.ttf"};
+
+    EXPECT_EQ(font.Candidates(assets), std::vector<std::string>{assets + "/fonts/own.ttf"});
+    const std::vector<std::string> problems = font.Check(assets);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "Font.files: " + assets + "/fonts/linked.ttf is a link to " + kSans + ", outside " + assets);
 }
 
 TEST(Texture, UnreadablePictureIsTheMagentaStandInWithAWarning) {

@@ -1,7 +1,9 @@
 // A small content folder for scene tests: a build list with two scenes and a layer, and cards (an ace
 // that refers to the king, one that refuses to load, one that refers to itself, one with a field its type
-// does not have).
+// does not have, and one linked to a card file outside assets/).
 #pragma once
+
+#include <filesystem>
 
 #include "tests/TestSupport.h"
 
@@ -16,6 +18,8 @@ class SceneContent : public TempContent {
         Write("assets/cards/bad.yaml", "type: Test.Card\ntitle: Bad\nvalue: -1\n");
         Write("assets/cards/loop.yaml", "type: Test.Card\nnext: {asset: cards/loop}\n");
         Write("assets/cards/odd.yaml", "type: Test.Card\ncolour: red\n");
+        std::filesystem::create_symlink(Write("stray-card.yaml", "type: Test.Card\ntitle: Stray\n"),
+                                        Dir() + "/assets/cards/linked.yaml");
     }
 };
 

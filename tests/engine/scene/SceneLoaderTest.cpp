@@ -134,6 +134,18 @@ objects:
       {9, "unknown component type \"Test.Nothing\""},
       {10, "unknown asset \"cards/missing\""},
       {11, "reference to unknown id \"ghost\""}}},
+    {"AssetsOutsideTheirFolder",
+     R"(scene: T
+objects:
+  - name: A
+    components:
+      - {type: Test.Probe, card: {asset: ../stray-card}}
+      - {type: Test.Probe, card: {asset: /etc/hostname}}
+      - {type: Test.Probe, card: {asset: cards/linked}}
+)",
+     {{5, "asset path \"../stray-card\" must be relative to content/assets and stay inside it"},
+      {6, "asset path \"/etc/hostname\" must be relative"},
+      {7, "asset \"cards/linked\" is not read: "}}},
     {"ReferenceToAnObjectWithoutTheComponent",
      R"(scene: T
 objects:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -218,6 +219,8 @@ class BrokenPlacementTest : public TemplatePlacementTest, public ::testing::With
         Write("resources/Loop2.yaml", "template: Loop2\nobjects:\n  - name: Ring\n    children: [{template: Loop}]\n");
         Write("resources/BadInner.yaml",
               "template: BadInner\nobjects:\n  - template: Lamp\n    overrides: {Wick: {Test.Probe: {count: 1}}}\n");
+        std::filesystem::create_symlink(Write("scenes/Hidden.yaml", "template: Hidden\nobjects:\n  - name: Hidden\n"),
+                                        Dir() + "/resources/Linked.yaml");
     }
 };
 
@@ -246,6 +249,10 @@ const BrokenPlacement kBrokenPlacements[] = {
      {{"Placing.yaml", 3, "no template \"Nope\""},
       {"Placing.yaml", 4, "\"../scenes/Placing\" is not a template name"},
       {"Placing.yaml", 5, "template needs a template's name"}}},
+    {"TemplatesOutsideTheirFolder",
+     "scene: T\nobjects:\n  - template: /etc/hostname\n  - template: Linked\n",
+     {{"Placing.yaml", 3, "\"/etc/hostname\" is not a template name"},
+      {"Placing.yaml", 4, "template \"Linked\" is not read: ", "Linked.yaml is a link to "}}},
     {"OverridesThatMatchNothing",
      R"(scene: T
 objects:

@@ -4,12 +4,10 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <system_error>
-#include <filesystem>
 
 #include <fmt/format.h>
 
+#include "engine/core/DataFile.h"
 #include "engine/nav/detail/TileCheck.h"
 
 namespace engine::nav {
@@ -136,15 +134,7 @@ bool ReadNavCache(std::span<const uint8_t> bytes, NavCache& out, std::string& er
 }
 
 bool ReadNavCacheFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return Refuse(error, ec.message());
-    if (size > kMaxNavCacheBytes) return Refuse(error, "larger than the size limit");
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(size, '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size)) || in.peek() != std::ifstream::traits_type::eof())
-        return Refuse(error, "could not be read whole");
-    return true;
+    return ReadDataFile(path, kMaxNavCacheBytes, bytes, error);
 }
 
 }  // namespace engine::nav

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kFileName = "device-id";
 constexpr const char* kSeededMark = "seeded";
 constexpr size_t kDigits = 32;
+constexpr size_t kMaxFileBytes = 1024;
 
 bool IsIdentifier(const std::string& text) {
     return text.size() == kDigits && std::all_of(text.begin(), text.end(), [](char c) {
@@ -52,10 +53,10 @@ std::string DeviceInfo::UniqueIdentifier() {
     if (!info.id_.empty()) return info.id_;
     const std::string& dataDir = World::Current().Options().dataDir;
     const std::string file = (std::filesystem::path(dataDir) / kFileName).string();
-    // The file is ours and small; more than a line's worth is not read.
-    char head[80] = {};
-    std::ifstream(file, std::ios::binary).read(head, sizeof head - 1);
-    std::istringstream words(head);
+    // The file is ours and one line long: a larger one, or one that is no regular file, holds no identifier.
+    std::string text, unread;
+    ReadDataFile(file, kMaxFileBytes, text, unread);
+    std::istringstream words(text);
     std::string stored, mark;
     words >> stored >> mark;
     const bool interactive = Application::IsInteractive();

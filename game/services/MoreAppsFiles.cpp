@@ -1,13 +1,13 @@
 #include "game/services/MoreAppsFiles.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/graphics/ImageFile.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/ui/Sprite.h"
@@ -49,16 +49,16 @@ bool MoreAppsFiles::IsIcon(std::string_view bytes, std::string& error) {
 engine::Sprite* MoreAppsFiles::Icon(int index) {
     const std::string path = IconPath(index);
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
+    if (!fs::exists(path, ec)) return nullptr;
+    std::string bytes, error;
+    if (!engine::ReadDataFile(path, engine::kMaxImageFileBytes, bytes, error)) {
+        engine::Log::Warningf("MoreAppsPage: {}: {}", path, error);
+        return nullptr;
+    }
     IconCache& cache = engine::World::Current().Service<IconCache>();
-    if (auto it = cache.sprites.find(bytes.view()); it != cache.sprites.end()) return it->second;
+    if (auto it = cache.sprites.find(bytes); it != cache.sprites.end()) return it->second;
 
-    std::string error;
-    std::unique_ptr<engine::Texture> texture =
-        engine::Texture::FromEncoded(bytes.view(), kMaxIconSide, error);
+    std::unique_ptr<engine::Texture> texture = engine::Texture::FromEncoded(bytes, kMaxIconSide, error);
     if (!texture) {
         engine::Log::Warningf("MoreAppsPage: {}: {}", path, error);
         return nullptr;
@@ -70,7 +70,7 @@ engine::Sprite* MoreAppsFiles::Icon(int index) {
     sprite->size = {static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
     sprite->texture = picture;
     auto* made = static_cast<engine::Sprite*>(assets.Add(name, std::move(sprite)));
-    cache.sprites.emplace(bytes.str(), made);
+    cache.sprites.emplace(std::move(bytes), made);
     return made;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -104,6 +105,16 @@ TEST(DeviceInfo, AWindowReplacesASeededOrBrokenIdentifierWithARealOne) {
     const std::string real = DeviceInfo::UniqueIdentifier();
     EXPECT_NE(real, seeded);
     EXPECT_EQ(Read(fs::path(window.DataDir()) / "device-id"), real + "\n");
+}
+
+// A FIFO in the identifier's place would block the start until something wrote to it.
+TEST(DeviceInfo, AnIdentifierFileThatIsNoRegularFileIsReplacedUnread) {
+    test::TestWorld world({}, 7);
+    const fs::path file = fs::path(world.DataDir()) / "device-id";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const std::string id = DeviceInfo::UniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(Read(file), id + "\nseeded\n");
 }
 
 TEST(DeviceInfo, ScreenSizeAndDensityAreReported) {

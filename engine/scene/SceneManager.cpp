@@ -38,7 +38,16 @@ struct SceneManager::Load {
     bool planned = false;
     bool finished = false;
     bool quiet = false;  ///< the caller reports errors itself instead of the log
+    bool pathAllowed = false;  ///< a file path besides a build-list name (LoadNow only)
 };
+
+namespace {
+
+bool IsPath(std::string_view nameOrPath) {
+    return nameOrPath.find('/') != std::string_view::npos || nameOrPath.ends_with(".yaml");
+}
+
+}  // namespace
 
 SceneManager::SceneManager(World& world) : world_(world) {
     world_.AddPhase(FrameWork::SceneLoads, [this] { EndOfFrame(); });
@@ -58,8 +67,7 @@ const BuildList& SceneManager::Build() {
 
 std::string SceneManager::ResolveFile(std::string_view nameOrPath, std::string& name, int& buildIndex,
                                       std::string& error) {
-    const bool isPath = nameOrPath.find('/') != std::string_view::npos || nameOrPath.ends_with(".yaml");
-    if (isPath) {
+    if (IsPath(nameOrPath)) {
         fs::path file(nameOrPath);
         if (!fs::exists(file)) {
             error = fmt::format("scene file \"{}\" does not exist", nameOrPath);
@@ -83,9 +91,9 @@ std::string SceneManager::ResolveFile(std::string_view nameOrPath, std::string& 
     return file.string();
 }
 
-void SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     auto load = std::make_unique<Load>();
-    load->request = nameOrPath;
+    load->request = name;
     load->mode = mode;
     loads_.push_back(std::move(load));
 }
@@ -99,8 +107,8 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     LoadScene(build.scenes[static_cast<size_t>(buildIndex)], mode);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
-    LoadScene(nameOrPath, mode);
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    LoadScene(name, mode);
     loads_.back()->async = true;
     return loads_.back()->op;
 }
@@ -123,6 +131,7 @@ std::vector<std::string> SceneManager::LoadNow(std::string_view nameOrPath, Load
     load.request = nameOrPath;
     load.mode = mode;
     load.quiet = true;
+    load.pathAllowed = true;
     while (!load.finished) Advance(load);
     if (!load.op->error.empty()) {
         std::vector<std::string> errors;
@@ -159,6 +168,10 @@ void SceneManager::Fail(Load& load, std::vector<std::string> errors) {
 void SceneManager::Advance(Load& load) {
     if (!load.planned) {
         std::string error;
+        if (!load.pathAllowed && IsPath(load.request))
+            return Fail(load, {fmt::format("Cannot load scene \"{}\": a scene is loaded here by its name in the build "
+                                           "list (content/build.yaml), not by a file path",
+                                           load.request)});
         load.file = ResolveFile(load.request, load.name, load.buildIndex, error);
         if (load.file.empty()) return Fail(load, {fmt::format("Cannot load scene \"{}\": {}", load.request, error)});
         load.builder = std::make_unique<SceneBuilder>(load.file, world_.Service<AssetDatabase>());

@@ -37,13 +37,14 @@ public:
     const BuildList& Build();
     int SceneCountInBuild() { return static_cast<int>(Build().scenes.size()); }
 
-    /// Loads at the end of this frame.
-    void LoadScene(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Loads at the end of this frame, by build-list name or index only: the game's names come from scene
+    /// data, which must not make it read a file elsewhere, so a path is refused with an error.
+    void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view nameOrPath,
-                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    /// Loads at once (before the first frame of a run); returns the errors, empty on success.
+    /// Loads at once (before the first frame of a run), by name or by path (the command line, tools);
+    /// returns the errors, empty on success.
     std::vector<std::string> LoadNow(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(Scene* scene);
 

@@ -150,6 +150,15 @@ TEST_F(SceneManagerTest, MissingSceneGivesOneErrorAndADoneOperation) {
     EXPECT_NE(op->error.find("Nowhere"), std::string::npos);
     EXPECT_EQ(tw.Log().Count("Nowhere"), 1u);
 
+    // The game's scene names come from scene data: a path, even to a scene of the build, is not followed.
+    const std::string paths[] = {Dir() + "/scenes/Away.yaml", "../scenes/Away", "Away.yaml"};
+    for (const std::string& path : paths) {
+        auto byPath = scenes.LoadSceneAsync(path);
+        world.Frame();
+        EXPECT_TRUE(byPath->isDone) << path;
+        EXPECT_NE(byPath->error.find("not by a file path"), std::string::npos) << byPath->error;
+    }
+
     auto byIndex = scenes.LoadSceneAsync(7);
     EXPECT_TRUE(byIndex->isDone);
     EXPECT_NE(byIndex->error.find("build index 7"), std::string::npos);

@@ -116,6 +116,7 @@ TEST(CrashTest, KilledWhileWritingLeavesBothFilesReadable) {
     const std::string dataDir = test::MakeTempDir("crash");
     State before;
     int interruptedWrites = 0;
+    int kills = 0;
     for (int run = 0; run < runs && !HasFailure(); ++run) {
         SCOPED_TRACE("kill " + std::to_string(run + 1) + " of " + std::to_string(runs) + ", seed " +
                      std::to_string(seed));
@@ -127,6 +128,7 @@ TEST(CrashTest, KilledWhileWritingLeavesBothFilesReadable) {
             << "the writer did not start:\n" << seen;
         Drain(out, Clock::now() + std::chrono::milliseconds(delay(random)), seen);
         ::kill(pid, SIGKILL);
+        ++kills;
         int status = 0;
         ::waitpid(pid, &status, 0);
         ::close(out);
@@ -145,8 +147,8 @@ TEST(CrashTest, KilledWhileWritingLeavesBothFilesReadable) {
             ++interruptedWrites;
         before = after;
     }
-    std::printf("%d kills (seed %llu): %d writes of both files, %d kills left a file half written\n", runs,
-                static_cast<unsigned long long>(seed), before.cash, interruptedWrites);
+    std::printf("%d of %d kills (seed %llu): %d writes of both files, %d kills left a file half written\n", kills,
+                runs, static_cast<unsigned long long>(seed), before.cash, interruptedWrites);
     fs::remove_all(dataDir);
 }
 

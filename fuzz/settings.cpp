@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using engine::Settings;
     for (const std::string& problem : Settings::Get().Problems())
         if (!problem.starts_with(file + ":")) std::abort();
-    for (const char* key : {"net.maxBytes", "net.timeoutSeconds", "platform.reachable", "platform.installedApps",
-                            "services.AddIds.AppName"}) {
+    for (const char* key : {"net.maxBytes", "net.timeoutSeconds", "platform.reachable",
+                            "platform.installedApps", "services.AddIds.AppName"}) {
         Settings::Int(key);
         Settings::Number(key);
         Settings::Bool(key);

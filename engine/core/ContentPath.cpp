@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 bool IsNameBelow(std::string_view name) {
     const fs::path path(name);
     if (name.empty() || path.is_absolute()) return false;
-    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == "." || part == ".."; });
+    return std::none_of(path.begin(), path.end(),
+                        [](const fs::path& part) { return part == "." || part == ".."; });
 }
 
 std::string LeavesFolder(const std::string& folder, const std::string& file) {
@@ -22,7 +23,7 @@ std::string LeavesFolder(const std::string& folder, const std::string& file) {
     const fs::path real = fs::canonical(file, ec);
     if (ec) return fmt::format("{} cannot be resolved: {}", file, ec.message());
     if (std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first == root.end()) return {};
-    return fmt::format("{} is a link to {}, outside {}", file, real.string(), folder);
+    return fmt::format("{} leads through a symbolic link to {}, outside {}", file, real.string(), folder);
 }
 
 }  // namespace engine

@@ -54,7 +54,8 @@ std::vector<std::string> Font::Candidates(const std::string& assetsDir) const {
     std::vector<std::string> paths;
     std::string outside;
     for (const std::string& file : files)
-        if (std::string path = PathOf(file, assetsDir, outside); !path.empty()) paths.push_back(std::move(path));
+        if (std::string path = PathOf(file, assetsDir, outside); !path.empty())
+            paths.push_back(std::move(path));
     return paths;
 }
 

@@ -8,9 +8,9 @@
 #include "engine/core/ContentPath.h"
 #include "engine/core/ReadContext.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Text.h"
 #include "engine/scene/SceneDescription.h"
 #include "engine/scene/Yaml.h"
-#include "engine/core/Text.h"
 
 namespace engine {
 namespace {

@@ -169,9 +169,10 @@ void SceneManager::Advance(Load& load) {
     if (!load.planned) {
         std::string error;
         if (!load.pathAllowed && IsPath(load.request))
-            return Fail(load, {fmt::format("Cannot load scene \"{}\": a scene is loaded here by its name in the build "
-                                           "list (content/build.yaml), not by a file path",
-                                           load.request)});
+            return Fail(load, {fmt::format(
+                                  "Cannot load scene \"{}\": a scene is loaded here by its name in the build "
+                                  "list (content/build.yaml), not by a file path",
+                                  load.request)});
         load.file = ResolveFile(load.request, load.name, load.buildIndex, error);
         if (load.file.empty()) return Fail(load, {fmt::format("Cannot load scene \"{}\": {}", load.request, error)});
         load.builder = std::make_unique<SceneBuilder>(load.file, world_.Service<AssetDatabase>());

@@ -41,7 +41,8 @@ public:
     /// data, which must not make it read a file elsewhere, so a path is refused with an error.
     void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     /// Loads at once (before the first frame of a run), by name or by path (the command line, tools);
     /// returns the errors, empty on success.

@@ -147,8 +147,8 @@ TEST(CrashTest, KilledWhileWritingLeavesBothFilesReadable) {
             ++interruptedWrites;
         before = after;
     }
-    std::printf("%d of %d kills (seed %llu): %d writes of both files, %d kills left a file half written\n", kills,
-                runs, static_cast<unsigned long long>(seed), before.cash, interruptedWrites);
+    std::printf("%d of %d kills (seed %llu): %d writes of both files, %d kills left a file half written\n",
+                kills, runs, static_cast<unsigned long long>(seed), before.cash, interruptedWrites);
     fs::remove_all(dataDir);
 }
 

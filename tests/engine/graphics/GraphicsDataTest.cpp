@@ -151,7 +151,8 @@ TEST(Font, AFileLinkedFromOutsideTheAssetsIsNotRead) {
     EXPECT_EQ(font.Candidates(assets), std::vector<std::string>{assets + "/fonts/own.ttf"});
     const std::vector<std::string> problems = font.Check(assets);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], "Font.files: " + assets + "/fonts/linked.ttf is a link to " + kSans + ", outside " + assets);
+    EXPECT_EQ(problems[0], "Font.files: " + assets + "/fonts/linked.ttf leads through a symbolic link to " +
+                               kSans + ", outside " + assets);
 }
 
 TEST(Texture, UnreadablePictureIsTheMagentaStandInWithAWarning) {

@@ -219,8 +219,9 @@ class BrokenPlacementTest : public TemplatePlacementTest, public ::testing::With
         Write("resources/Loop2.yaml", "template: Loop2\nobjects:\n  - name: Ring\n    children: [{template: Loop}]\n");
         Write("resources/BadInner.yaml",
               "template: BadInner\nobjects:\n  - template: Lamp\n    overrides: {Wick: {Test.Probe: {count: 1}}}\n");
-        std::filesystem::create_symlink(Write("scenes/Hidden.yaml", "template: Hidden\nobjects:\n  - name: Hidden\n"),
-                                        Dir() + "/resources/Linked.yaml");
+        std::filesystem::create_symlink(
+            Write("scenes/Hidden.yaml", "template: Hidden\nobjects:\n  - name: Hidden\n"),
+            Dir() + "/resources/Linked.yaml");
     }
 };
 
@@ -252,7 +253,8 @@ const BrokenPlacement kBrokenPlacements[] = {
     {"TemplatesOutsideTheirFolder",
      "scene: T\nobjects:\n  - template: /etc/hostname\n  - template: Linked\n",
      {{"Placing.yaml", 3, "\"/etc/hostname\" is not a template name"},
-      {"Placing.yaml", 4, "template \"Linked\" is not read: ", "Linked.yaml is a link to "}}},
+      {"Placing.yaml", 4,
+       "template \"Linked\" is not read: ", "Linked.yaml leads through a symbolic link to "}}},
     {"OverridesThatMatchNothing",
      R"(scene: T
 objects:
@@ -275,7 +277,8 @@ objects:
       {"Placing.yaml", 6, "unknown component type \"Test.Nothing\""},
       {"Placing.yaml", 7, "Lamp in template Lamp (", "Lamp.yaml:3) has no Camera component"},
       {"Placing.yaml", 8, "has no object \"Bulb/\""},
-      {"Placing.yaml", 13, "override \".\" (template Lamp, ", "Lamp.yaml:8): Test.Probe has no field \"cuont\""},
+      {"Placing.yaml", 13, "override \".\" (template Lamp, ",
+       "Lamp.yaml:8): Test.Probe has no field \"cuont\""},
       {"Placing.yaml", 14, "pings is run-time state"},
       {"Placing.yaml", 16, "Twin.yaml:3) has 2 Test.Probe components; an override cannot choose"}}},
     {"MisplacedKeys",

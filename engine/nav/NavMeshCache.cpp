@@ -56,7 +56,8 @@ bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 bool GridMakesSense(const detail::TileGrid& g) {
     if (!std::isfinite(g.origin[0]) || !std::isfinite(g.origin[1]) || !std::isfinite(g.origin[2]) ||
-        !(g.tileWidth > 0) || !std::isfinite(g.tileWidth))
+        !(g.tileWidth >= detail::kMinCellSize * detail::kMinTileSize &&
+          g.tileWidth <= detail::kMaxCellSize * detail::kMaxTileSize))
         return false;
     if (g.tilesX < 1 || g.tilesZ < 1 || g.tilesX > 4096 || g.tilesZ > 4096) return false;
     if (!IsPowerOfTwo(g.maxTiles) || !IsPowerOfTwo(g.maxPolys) || g.maxTiles < g.tilesX * g.tilesZ) return false;

@@ -46,9 +46,9 @@ const char* CheckSettings(const NavMeshSettings& s) {
     if (!(s.agentHeight > 0 && s.agentHeight <= 20)) return "agentHeight must be above 0 and at most 20 m";
     if (!(s.stepHeight >= 0 && s.stepHeight <= s.agentHeight)) return "stepHeight must be 0 to agentHeight";
     if (!(s.maxSlope >= 0 && s.maxSlope < 90)) return "maxSlope must be 0 to below 90 degrees";
-    if (!(s.cellSize >= 0.01f && s.cellSize <= 2)) return "cellSize must be 0.01 to 2 m";
+    if (!(s.cellSize >= kMinCellSize && s.cellSize <= kMaxCellSize)) return "cellSize must be 0.01 to 2 m";
     if (!(s.cellHeight >= 0.01f && s.cellHeight <= 2)) return "cellHeight must be 0.01 to 2 m";
-    if (s.tileSize < 16 || s.tileSize > 256) return "tileSize must be 16 to 256 cells";
+    if (s.tileSize < kMinTileSize || s.tileSize > kMaxTileSize) return "tileSize must be 16 to 256 cells";
     return nullptr;
 }
 

@@ -9,6 +9,13 @@
 
 namespace engine::nav::detail {
 
+/// The settings' bounds on a cell's and a tile's side; a grid read back from a cache file keeps to the tile
+/// widths they allow (tiny tiles would make every query visit millions of them).
+constexpr float kMinCellSize = 0.01f;
+constexpr float kMaxCellSize = 2;
+constexpr int kMinTileSize = 16;
+constexpr int kMaxTileSize = 256;
+
 /// Where the tiles lie: a square grid on the xz plane, and how many bits of a polygon reference go to
 /// the tile and to the polygon within it.
 struct TileGrid {

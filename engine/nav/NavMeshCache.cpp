@@ -55,8 +55,9 @@ class Cursor {
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 bool GridMakesSense(const detail::TileGrid& g) {
-    if (!std::isfinite(g.origin[0]) || !std::isfinite(g.origin[1]) || !std::isfinite(g.origin[2]) ||
-        !(g.tileWidth >= detail::kMinCellSize * detail::kMinTileSize &&
+    for (float f : g.origin)
+        if (!(std::fabs(f) <= detail::kMaxCoordinate)) return false;
+    if (!(g.tileWidth >= detail::kMinCellSize * detail::kMinTileSize &&
           g.tileWidth <= detail::kMaxCellSize * detail::kMaxTileSize))
         return false;
     if (g.tilesX < 1 || g.tilesZ < 1 || g.tilesX > 4096 || g.tilesZ > 4096) return false;

@@ -10,7 +10,6 @@ namespace engine::nav::detail {
 namespace {
 
 constexpr int kMaxCount = 1 << 20;
-constexpr float kMaxCoordinate = 1e5f;  // m, 100 km
 constexpr unsigned char kAnyOutlineEdge =
     DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) | (DT_DETAIL_EDGE_BOUNDARY << 4);
 

@@ -25,7 +25,7 @@ bool Finite(engine::Quaternion q) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::FuzzContent content({"assets/fuzz"});
+    static const fuzz::FuzzContent content;
     content.Write("assets/fuzz/Clip.yaml", data, size);
     game::RegisterAllTypes();
     engine::WorldOptions options;

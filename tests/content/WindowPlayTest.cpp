@@ -150,7 +150,7 @@ TEST_F(LevelWindowTest, TheFirstLevelIsPlayedWithTheMouseOnTheToysAndAGamepad) {
     world.Frames(60);  // the view has come over the rug
     const engine::Transform* badge = engine::GameObject::Find("Tasks/Countdown")->transform();
     for (const char* path :
-         {"Player/Model/Head", "Level 1/Toys/Teddy", "Level 1/Toys/Ball", "Level 1/Toys/Blocks"}) {
+         {"Player/Model/Hips/Spine/Chest/Neck/Head", "Level 1/Toys/Teddy", "Level 1/Toys/Ball", "Level 1/Toys/Blocks"}) {
         const Vector3 at = engine::Camera::Main()->WorldToScreenPoint(
             engine::GameObject::Find(path)->transform()->Position());
         EXPECT_FALSE(engine::UIRect::ContainsScreenPoint(*badge, {at.x, at.y}))

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/input/InputScript.h"
 #include "engine/math/Scalar.h"
@@ -55,11 +54,6 @@ class TraceActionTest : public test::UiTest {
         Load(kScene);
         Object("Canvas/Arc")->AddComponent<Arc>();
         pad = Object("Canvas/Pad")->AddComponent<Pad>(&events);
-    }
-    std::vector<std::string> Script(const std::string& yaml) {
-        const std::string file = tw.DataDir() + "/script.yaml";
-        std::ofstream(file) << yaml;
-        return world.Service<InputScript>().Load(file);
     }
     // Runs until the script is done; the frames that took.
     int RunToEnd() {
@@ -121,11 +115,7 @@ TEST_F(TraceActionTest, FollowsASplineOrAnObjectsCurve) {
 }
 
 TEST_F(TraceActionTest, StepsThatCannotRunSayWhy) {
-    struct Case {
-        const char* step;
-        const char* problem;
-    };
-    const Case cases[] = {
+    ExpectEachStepRefused({
         {"trace: Canvas/Arc", "trace needs {points: ...} or {spline: ...}"},
         {"trace: {points: [[0, 0]], spline: Canvas/Arc}", "either points"},
         {"trace: {points: [[0, 0], [1]]}", "each point is [x, y]"},
@@ -135,16 +125,7 @@ TEST_F(TraceActionTest, StepsThatCannotRunSayWhy) {
         {"trace: {points: [[0, 0]], speed: 0}", "speed: must be a number of pixels per second above 0"},
         {"trace: {points: [[0, 0]], with: foot}", "with: must be touch or pointer"},
         {"trace: {points: [[0, 0]], pace: 3}", "unknown \"pace\""},
-    };
-    size_t failures = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
-        ASSERT_TRUE(Script(std::string("- ") + c.step + "\n").empty());
-        world.RunFrames(2);
-        const auto problems = world.Service<InputScript>().Problems();
-        ASSERT_EQ(problems.size(), ++failures);
-        EXPECT_NE(problems.back().find(c.problem), std::string::npos) << problems.back();
-    }
+    });
 }
 
 }  // namespace

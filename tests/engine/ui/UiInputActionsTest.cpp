@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "engine/core/Transform.h"
 
@@ -51,11 +50,6 @@ class UiInputActionsTest : public test::UiTest {
         engine::RegisterUiInputActions(world);
         Load(kScene);
     }
-    std::vector<std::string> Script(const std::string& yaml) {
-        const std::string file = tw.DataDir() + "/script.yaml";
-        std::ofstream(file) << yaml;
-        return world.Service<InputScript>().Load(file);
-    }
     int Pings() { return Object("Counter")->GetComponent<test::Probe>()->pings; }
 };
 
@@ -104,27 +98,14 @@ TEST_F(UiInputActionsTest, HoldKeepsThePointerDownForItsSeconds) {
 }
 
 TEST_F(UiInputActionsTest, StepsThatCannotRunNameTheObject) {
-    struct Case {
-        const char* step;
-        const char* problem;
-    };
-    const Case cases[] = {
+    ExpectEachStepRefused({
         {"click: Canvas/Missing", "no active object \"Canvas/Missing\""},
         {"click: Outside", "\"Outside\" is not inside a UILayer"},
         {"click: {object: Canvas/Next}", "click needs an object path"},
         {"drag: {object: Canvas/Next}", "drag to: needs an object path"},
         {"hold: {object: Canvas/Next}", "hold needs {object: path, seconds: number from 0}"},
         {"testButton: Nowhere", "no test button \"Nowhere\" was shown in the last frame"},
-    };
-    size_t failures = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
-        ASSERT_TRUE(Script(std::string("- ") + c.step + "\n").empty());
-        world.RunFrames(2);
-        const auto problems = world.Service<InputScript>().Problems();
-        ASSERT_EQ(problems.size(), ++failures);
-        EXPECT_NE(problems.back().find(c.problem), std::string::npos) << problems.back();
-    }
+    });
 }
 
 TEST_F(UiInputActionsTest, AClickOnACoveredButtonWarnsWhatItMeets) {

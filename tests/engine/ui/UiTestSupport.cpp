@@ -1,8 +1,10 @@
 #include "tests/engine/ui/UiTestSupport.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -58,6 +60,24 @@ std::vector<std::string> UiTest::EventsWithoutMoves() const {
     std::copy_if(events.begin(), events.end(), std::back_inserter(kept),
                  [](const std::string& e) { return e.find(":DragMove") == std::string::npos; });
     return kept;
+}
+
+std::vector<std::string> UiTest::Script(const std::string& yaml) {
+    const std::string file = tw.DataDir() + "/script.yaml";
+    std::ofstream(file) << yaml;
+    return world.Service<engine::InputScript>().Load(file);
+}
+
+void UiTest::ExpectEachStepRefused(std::initializer_list<RefusedStep> cases) {
+    size_t failures = 0;
+    for (const RefusedStep& c : cases) {
+        SCOPED_TRACE(c.step);
+        ASSERT_TRUE(Script(std::string("- ") + c.step + "\n").empty());
+        world.RunFrames(2);
+        const auto problems = world.Service<engine::InputScript>().Problems();
+        ASSERT_EQ(problems.size(), ++failures);
+        EXPECT_NE(problems.back().find(c.problem), std::string::npos) << problems.back();
+    }
 }
 
 }  // namespace test

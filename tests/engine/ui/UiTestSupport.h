@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,15 @@ class UiTest : public ::testing::Test {
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 5);
     /// Events recorded without the moves, which depend on the step count.
     std::vector<std::string> EventsWithoutMoves() const;
+
+    /// Writes an input script into the data folder and loads it; the problems loading found.
+    std::vector<std::string> Script(const std::string& yaml);
+    struct RefusedStep {
+        const char* step;
+        const char* problem;
+    };
+    /// Plays each step as a script of its own: each adds one problem, which contains the case's text.
+    void ExpectEachStepRefused(std::initializer_list<RefusedStep> cases);
 
     TestWorld tw;
     engine::World& world;

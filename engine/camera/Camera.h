@@ -32,6 +32,8 @@ class Camera : public Behaviour {
     Matrix4x4 ViewMatrix() const;
     /// View space to clip space.
     Matrix4x4 ProjectionMatrix() const;
+    /// The tangent of half the vertical field of view the projection uses.
+    float TanHalfFov() const;
 
     /// The first enabled camera on an active object tagged "MainCamera", or nullptr.
     static Camera* Main();
@@ -42,7 +44,6 @@ class Camera : public Behaviour {
   private:
     /// The point in view space at the pixel, `depth` in front.
     Vector3 ViewPointAt(Vector2 screen, float depth) const;
-    float TanHalfFov() const;
 };
 
 }  // namespace engine

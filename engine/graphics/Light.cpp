@@ -15,6 +15,7 @@ void Light::Register(Registry& r) {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
+        .Field("shadows", &Light::shadows)
         .Op("SetIntensity", &Light::SetIntensity);
 }
 

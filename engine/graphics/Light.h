@@ -24,6 +24,7 @@ class Light : public Behaviour {
     Color color = Color::White();
     float intensity = 1;  ///< multiplies the colour; 0 is off
     float range = 10;     ///< metres, point lights
+    bool shadows = true;  ///< the directional light's solids cast shadows
 
     void SetIntensity(float value) { intensity = value; }
 

@@ -12,7 +12,8 @@ void MeshRenderer::Register(Registry& r) {
         .Field("shape", &MeshRenderer::shape)
         .Field("size", &MeshRenderer::size)
         .Field("center", &MeshRenderer::center)
-        .Field("mesh", &MeshRenderer::mesh);
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("castShadows", &MeshRenderer::castShadows);
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class MeshRenderer : public Renderer {
     Vector3 center;
     /// Level geometry, drawn from both faces; it wins over the shape.
     Ref<Mesh> mesh;
+    /// Stands in the sun's light (opaque solids only).
+    bool castShadows = true;
 
     /// The mesh drawn: `mesh`, else (without a shape) the MeshFilter's; nullptr for a shape or nothing.
     Mesh* DrawnMesh() const;

@@ -113,7 +113,7 @@ void Display::Render() {
     if (!window_) return;
     const int width = window_->Width();
     const int height = window_->Height();
-    scene_->Draw(world_.FindService<GraphicsSystem>(), Camera::Main(), width, height);
+    scene_->Draw(world_.FindService<GraphicsSystem>(), Camera::Main(), width, height, settings_);
     if (const DebugLines* lines = world_.FindService<DebugLines>(); lines && Camera::Main())
         lines_->Draw(*lines, *Camera::Main());
     // A scene that failed to load leaves the problems on screen rather than an empty view.

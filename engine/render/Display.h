@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowInput.h"
 
@@ -41,6 +42,8 @@ class Display : public WorldService {
     const std::vector<uint8_t>& LastFrame() const { return lastFrame_; }
     int Width() const;
     int Height() const;
+    /// How the 3D view is drawn; changes take effect at the next frame.
+    RenderSettings& Settings() { return settings_; }
     /// The kinds of OpenGL error seen while drawing, as codes, each once.
     const std::vector<unsigned>& GlErrors() const { return glErrors_; }
 
@@ -58,6 +61,7 @@ class Display : public WorldService {
     std::unique_ptr<DebugLinePass> lines_;
     std::unique_ptr<UiRenderer> ui_;
     WindowInput input_;
+    RenderSettings settings_;
     bool takeInput_ = false;
     bool quit_ = false;
     bool fullScreenApplied_ = false;

@@ -1,6 +1,8 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -17,6 +19,10 @@
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/physics/Mesh.h"
+#include "engine/render/DepthOnly.h"
+#include "engine/render/FrameTarget.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/SkyGradient.h"
 
 namespace engine {
 namespace {
@@ -27,9 +33,11 @@ constexpr Color kSky{0.58f, 0.76f, 0.93f, 1};
 constexpr Vector3 kDefaultSunDirection{0.35f, -1.0f, 0.45f};
 constexpr Color kDefaultAmbient{0.36f, 0.36f, 0.4f, 1};
 
-// Light is worked out per vertex: software rendering spends most of a frame in the fragment shader,
-// and the game's flat-coloured solids look the same either way.
-const char* const kVertexShader = R"(#version 330 core
+// One shader in two builds: PER_PIXEL works the light out for every pixel; without it, for every vertex
+// (the cheaper fallback), with only the sun's shadow looked up per pixel. Both light with the sun (shadowed
+// through the shadow map), up to four point lights, an ambient light that is a little brighter from
+// above than from below, and a faint rim of light along edges that face away from the camera.
+const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -38,50 +46,125 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
-uniform int uLit;
+uniform mat4 uWorldToShadow;
+uniform float uShadowOffset;
 uniform int uTwoSided;
 uniform vec3 uEye;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vShadow;
+#ifdef PER_PIXEL
+out vec3 vWorld;
+out vec3 vNormal;
+#else
+uniform int uLit;
+out vec3 vLight;
+out vec3 vSun;
+#endif
+vec3 Facing(vec3 n, vec3 world) {
+    n = normalize(n);
+    return uTwoSided == 1 && dot(n, uEye - world) < 0.0 ? -n : n;
+}
+LIGHTING
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    vec3 n = Facing(uNormalMatrix * aNormal, world.xyz);
+    // Looked up a little off the surface, along its normal, so that it does not shadow itself.
+    vShadow = (uWorldToShadow * vec4(world.xyz + n * uShadowOffset, 1.0)).xyz;
+#ifdef PER_PIXEL
+    vWorld = world.xyz;
+    vNormal = n;
+#else
+    vLight = vec3(1.0);
+    vSun = vec3(0.0);
+    if (uLit == 1) {
+        vLight = Ambient(n) + Points(n, world.xyz) + Rim(n, world.xyz);
+        vSun = Sun(n);
+    }
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kFragmentShader = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;
+uniform float uShadowTexel;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uLit;
+#ifdef PER_PIXEL
+uniform vec3 uEye;
+in vec3 vWorld;
+in vec3 vNormal;
+LIGHTING
+#else
+in vec3 vLight;
+in vec3 vSun;
+#endif
+out vec4 fragColor;
+// Two filtered lookups a texel and a half apart across the diagonal: an edge about three texels soft.
+float Lit() {
+    if (uShadows == 0 || any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    float d = uShadowTexel * 0.75;
+    return 0.5 * (texture(uShadowMap, vShadow + vec3(-d, -d, 0.0)) + texture(uShadowMap, vShadow + vec3(d, d, 0.0)));
+}
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+#ifdef PER_PIXEL
+    vec3 light = vec3(1.0);
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        vec3 sun = Sun(n);
+        light = Ambient(n) + Points(n, vWorld) + Rim(n, vWorld);
+        if (dot(sun, sun) > 0.0) light += sun * Lit();
+    }
+#else
+    vec3 light = vLight + vSun * Lit();
+#endif
+    fragColor = vec4(base.rgb * light + uEmission, base.a);
+}
+)";
+
+// Shared by both builds, in whichever stage works the light out.
+const char* const kLighting = R"(
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform int uPointCount;
 uniform vec4 uPointPositions[4];
 uniform vec3 uPointColors[4];
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vLight;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
-    vLight = vec3(1.0);
-    if (uLit == 1) {
-        vec3 n = normalize(uNormalMatrix * aNormal);
-        if (uTwoSided == 1 && dot(n, uEye - world.xyz) < 0.0) n = -n;
-        vLight = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
-        for (int i = 0; i < uPointCount; ++i) {
-            vec3 toLight = uPointPositions[i].xyz - world.xyz;
-            float fade = clamp(1.0 - length(toLight) / uPointPositions[i].w, 0.0, 1.0);
-            vLight += uPointColors[i] * max(dot(n, normalize(toLight)), 0.0) * fade * fade;
-        }
+vec3 Ambient(vec3 n) { return uAmbient * (0.85 + 0.15 * n.y); }
+vec3 Sun(vec3 n) { return uSunColor * max(dot(n, -uSunDirection), 0.0); }
+vec3 Points(vec3 n, vec3 world) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPositions[i].xyz - world;
+        float fade = clamp(1.0 - length(toLight) / uPointPositions[i].w, 0.0, 1.0);
+        sum += uPointColors[i] * max(dot(n, normalize(toLight)), 0.0) * fade * fade;
     }
-    gl_Position = uViewProjection * world;
+    return sum;
+}
+vec3 Rim(vec3 n, vec3 world) {
+    float facing = 1.0 - max(dot(n, normalize(uEye - world)), 0.0);
+    return uAmbient * (0.35 * facing * facing * facing * (1.0 - max(n.y, 0.0)));
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vLight;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-out vec4 fragColor;
-void main() {
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
-    fragColor = vec4(base.rgb * vLight + uEmission, base.a);
+// The two builds of the lit shader: the version line, the build's switch, and the shared lighting code
+// where the stage asks for it.
+std::string Build(const char* stage, bool perPixel) {
+    std::string source = std::string("#version 330 core\n") + (perPixel ? "#define PER_PIXEL 1\n" : "") + stage;
+    const bool here = perPixel == (stage == kFragmentShader);
+    source.replace(source.find("LIGHTING"), 8, here ? kLighting : "");
+    return source;
 }
-)";
 
 Color Scaled(const Light& light) {
     return light.color * light.intensity;
@@ -99,17 +182,42 @@ struct SceneRenderer::Item {
     bool blended = false;
     bool lit = true;
     bool cull = true;
+    bool castsShadow = false;
     float distance = 0;  ///< metres from the camera, for the drawing order
 };
 
-SceneRenderer::SceneRenderer(std::string& error)
-    : program_(kVertexShader, kFragmentShader, error), uniforms_{program_.Uniform("uModel"),
-                                                                 program_.Uniform("uNormalMatrix"),
-                                                                 program_.Uniform("uUvTransform"),
-                                                                 program_.Uniform("uColor"),
-                                                                 program_.Uniform("uEmission"),
-                                                                 program_.Uniform("uLit"),
-                                                                 program_.Uniform("uTwoSided")} {}
+struct SceneRenderer::Lights {
+    const Light* sun = nullptr;
+    Vector3 direction;
+    Color sunColor;
+    Color ambient;
+    std::vector<const Light*> points;
+};
+
+SceneRenderer::LitProgram::LitProgram(bool perPixel, std::string& error)
+    : program(Build(kVertexShader, perPixel).c_str(), Build(kFragmentShader, perPixel).c_str(), error),
+      model(program.Uniform("uModel")),
+      normalMatrix(program.Uniform("uNormalMatrix")),
+      uvTransform(program.Uniform("uUvTransform")),
+      color(program.Uniform("uColor")),
+      emission(program.Uniform("uEmission")),
+      lit(program.Uniform("uLit")),
+      twoSided(program.Uniform("uTwoSided")) {}
+
+// Every part is made, in this order, until one fails.
+SceneRenderer::SceneRenderer(std::string& error) {
+    const auto make = [&error](auto& part, auto&&... args) {
+        if (error.empty()) part = std::make_unique<std::remove_reference_t<decltype(*part)>>(args..., error);
+    };
+    make(perPixel_, true);
+    make(perVertex_, false);
+    make(depth_);
+    make(shadows_);
+    make(frame_);
+    make(sky_);
+}
+
+SceneRenderer::~SceneRenderer() = default;
 
 const GpuMesh* SceneRenderer::SolidMesh(const MeshRenderer& renderer) {
     if (const Mesh* mesh = renderer.DrawnMesh()) {
@@ -132,59 +240,62 @@ const GpuMesh* SceneRenderer::SolidMesh(const MeshRenderer& renderer) {
     return it->second->Empty() ? nullptr : it->second.get();
 }
 
-void SceneRenderer::SetLights(const GraphicsSystem& graphics, const Camera& camera) {
-    const Light* sun = nullptr;
+SceneRenderer::Lights SceneRenderer::FindLights(const GraphicsSystem& graphics, const Camera& camera) {
+    Lights lights;
     Color ambient{0, 0, 0, 1};
     bool hasAmbient = false;
-    std::vector<const Light*> points;
     for (const Light* light : graphics.Lights()) {
-        if (light->lightType == LightType::Directional && !sun) sun = light;
+        if (light->lightType == LightType::Directional && !lights.sun) lights.sun = light;
         if (light->lightType == LightType::Ambient) {
             ambient = ambient + Scaled(*light);
             hasAmbient = true;
         }
-        if (light->lightType == LightType::Point && light->range > 0) points.push_back(light);
+        if (light->lightType == LightType::Point && light->range > 0) lights.points.push_back(light);
     }
     const Vector3 eye = camera.transform()->Position();
-    std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
+    std::sort(lights.points.begin(), lights.points.end(), [&](const Light* a, const Light* b) {
         return Distance(a->transform()->Position(), eye) < Distance(b->transform()->Position(), eye);
     });
-    if (points.size() > kMaxPointLights) points.resize(kMaxPointLights);
-    const Vector3 direction = sun ? sun->transform()->Forward() : kDefaultSunDirection.Normalized();
-    const Color sunColor = sun ? Scaled(*sun) : Color{0.7f, 0.68f, 0.62f, 1};
-    if (!hasAmbient) ambient = kDefaultAmbient;
-    glUniform3f(program_.Uniform("uSunDirection"), direction.x, direction.y, direction.z);
-    glUniform3f(program_.Uniform("uSunColor"), sunColor.r, sunColor.g, sunColor.b);
-    glUniform3f(program_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform1i(program_.Uniform("uPointCount"), static_cast<int>(points.size()));
+    if (lights.points.size() > kMaxPointLights) lights.points.resize(kMaxPointLights);
+    lights.direction = lights.sun ? lights.sun->transform()->Forward() : kDefaultSunDirection.Normalized();
+    lights.sunColor = lights.sun ? Scaled(*lights.sun) : Color{0.7f, 0.68f, 0.62f, 1};
+    lights.ambient = hasAmbient ? ambient : kDefaultAmbient;
+    return lights;
+}
+
+void SceneRenderer::SetLights(const GlProgram& program, const Lights& lights) {
+    glUniform3f(program.Uniform("uSunDirection"), lights.direction.x, lights.direction.y, lights.direction.z);
+    glUniform3f(program.Uniform("uSunColor"), lights.sunColor.r, lights.sunColor.g, lights.sunColor.b);
+    glUniform3f(program.Uniform("uAmbient"), lights.ambient.r, lights.ambient.g, lights.ambient.b);
+    glUniform1i(program.Uniform("uPointCount"), static_cast<int>(lights.points.size()));
     std::vector<float> positions, colors;
-    for (const Light* light : points) {
+    for (const Light* light : lights.points) {
         const Vector3 p = light->transform()->Position();
         const Color c = Scaled(*light);
         positions.insert(positions.end(), {p.x, p.y, p.z, light->range});
         colors.insert(colors.end(), {c.r, c.g, c.b});
     }
-    const auto count = static_cast<GLsizei>(points.size());
+    const auto count = static_cast<GLsizei>(lights.points.size());
     if (count == 0) return;
-    glUniform4fv(program_.Uniform("uPointPositions"), count, positions.data());
-    glUniform3fv(program_.Uniform("uPointColors"), count, colors.data());
+    glUniform4fv(program.Uniform("uPointPositions"), count, positions.data());
+    glUniform3fv(program.Uniform("uPointColors"), count, colors.data());
 }
 
-void SceneRenderer::DrawItem(const Item& item) {
+void SceneRenderer::DrawItem(const LitProgram& p, const Item& item) {
     const Material plain;
     const Material& m = item.material ? *item.material : plain;
     const Color color = m.DrawnColor();
     const Color emission = m.Emission();
-    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, item.model.m);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, item.model.m);
     const float* n = item.normalMatrix.m;
     const float normal3[9] = {n[0], n[1], n[2], n[4], n[5], n[6], n[8], n[9], n[10]};
-    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, normal3);
-    glUniform4f(uniforms_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, normal3);
+    glUniform4f(p.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                 m.mainTextureOffset.y);
-    glUniform4f(uniforms_.color, color.r, color.g, color.b, color.a);
-    glUniform3f(uniforms_.emission, emission.r, emission.g, emission.b);
-    glUniform1i(uniforms_.lit, item.lit && m.lit ? 1 : 0);
-    glUniform1i(uniforms_.twoSided, item.cull ? 0 : 1);
+    glUniform4f(p.color, color.r, color.g, color.b, color.a);
+    glUniform3f(p.emission, emission.r, emission.g, emission.b);
+    glUniform1i(p.lit, item.lit && m.lit ? 1 : 0);
+    glUniform1i(p.twoSided, item.cull ? 0 : 1);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture.Get()));
     if (item.cull)
         glEnable(GL_CULL_FACE);
@@ -200,15 +311,11 @@ void SceneRenderer::DrawItem(const Item& item) {
     dynamic_.Draw();
 }
 
-void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, int width, int height) {
-    glViewport(0, 0, width, height);
-    glClearColor(kSky.r, kSky.g, kSky.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!graphics || !camera || !program_.Valid()) return;
-    const Transform& eye = *camera->transform();
+std::vector<SceneRenderer::Item> SceneRenderer::Collect(const GraphicsSystem& graphics, const Camera& camera) {
+    const Transform& eye = *camera.transform();
     const Vector3 eyePosition = eye.Position();
     std::vector<Item> items;
-    for (Renderer* renderer : graphics->Renderers()) {
+    for (Renderer* renderer : graphics.Renderers()) {
         Item item;
         item.renderer = renderer;
         const Transform& t = *renderer->transform();
@@ -222,6 +329,7 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
             item.normalMatrix = Matrix4x4::Rotate(t.Rotation()) *
                                 Matrix4x4::Scale({inverse(scale.x), inverse(scale.y), inverse(scale.z)});
             item.cull = !solid->DrawnMesh();
+            item.castsShadow = solid->castShadows;
         } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
             item.dynamic = skinned->PosedMesh();
             if (item.dynamic.indices.empty()) continue;
@@ -249,11 +357,13 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
             item.cull = false;
         }
         item.distance = Distance(t.Position(), eyePosition);
-        // The overlays draw over the same surface after the first material, in order.
+        // The overlays draw over the same surface after the first material, in order; only the first
+        // casts the shadow.
         for (int i = 0; i < renderer->MaterialCount(); ++i) {
             Item drawn = i + 1 < renderer->MaterialCount() ? item : std::move(item);
             drawn.material = renderer->GetMaterial(i);
             drawn.blended = drawn.blended || (drawn.material && drawn.material->blend != BlendMode::Opaque);
+            drawn.castsShadow = drawn.castsShadow && i == 0 && !drawn.blended;
             items.push_back(std::move(drawn));
         }
     }
@@ -262,28 +372,90 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
         if (a.blended != b.blended) return !a.blended;
         return a.blended ? a.distance > b.distance : a.distance < b.distance;
     });
-    const Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
-    program_.Use();
-    glUniform1i(program_.Uniform("uTexture"), 0);
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
-    glActiveTexture(GL_TEXTURE0);
-    SetLights(*graphics, *camera);
-    glUniform3f(program_.Uniform("uEye"), eyePosition.x, eyePosition.y, eyePosition.z);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);  // an overlay lies exactly on the surface before it
-    glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
-    for (const Item& item : items) {
-        if (item.blended) {
-            glEnable(GL_BLEND);
-            glDepthMask(GL_FALSE);
-        }
-        DrawItem(item);
+    return items;
+}
+
+// The depth of every opaque solid, so that the lit pass shades each pixel once, for the nearest surface.
+void SceneRenderer::DrawDepth(std::vector<Item>::const_iterator begin, std::vector<Item>::const_iterator end,
+                              const Matrix4x4& viewProjection) {
+    depth_->Begin(viewProjection);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (auto it = begin; it != end; ++it)
+        if (it->mesh) depth_->Draw(*it->mesh, it->model, it->cull);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void SceneRenderer::DrawShadows(const std::vector<Item>& items, const Lights& lights, const Camera& camera) {
+    shadows_->Fit(camera, lights.direction);
+    shadows_->Begin();
+    for (const Item& item : items)
+        if (item.castsShadow) shadows_->DrawCaster(*item.mesh, item.model);
+    shadows_->End();
+}
+
+// Order: the sun's shadow map, then into the frame (the off-screen one when smoothing): the opaque
+// solids, the sky where none is, the blended ones; last the smoothed copy to the window.
+void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, int width, int height,
+                         const RenderSettings& settings) {
+    std::vector<Item> items;
+    Lights lights;
+    if (graphics && camera) {
+        items = Collect(*graphics, *camera);
+        lights = FindLights(*graphics, *camera);
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
+    const bool shadowed = settings.shadows && lights.sun && lights.sun->shadows;
+    if (shadowed) DrawShadows(items, lights, *camera);
+    std::string error;
+    const bool smoothed = settings.antialiasing && frame_->Begin(width, height, error);
+    glViewport(0, 0, width, height);
+    glClearColor(kSky.r, kSky.g, kSky.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera) {
+        const LitProgram& p = settings.perPixelLighting ? *perPixel_ : *perVertex_;
+        const Vector3 eye = camera->transform()->Position();
+        const Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+        const auto begin = [&] {
+            p.program.Use();
+            glUniform1i(p.program.Uniform("uTexture"), 0);
+            glUniform1i(p.program.Uniform("uShadowMap"), 1);
+            glUniformMatrix4fv(p.program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+            glUniformMatrix4fv(p.program.Uniform("uWorldToShadow"), 1, GL_FALSE, shadows_->WorldToMap().m);
+            glUniform1i(p.program.Uniform("uShadows"), shadowed ? 1 : 0);
+            glUniform1f(p.program.Uniform("uShadowTexel"), 1.0f / ShadowMap::kSize);
+            glUniform1f(p.program.Uniform("uShadowOffset"), shadows_->TexelSize() * 1.5f);
+            glUniform3f(p.program.Uniform("uEye"), eye.x, eye.y, eye.z);
+            SetLights(p.program, lights);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, shadows_->Texture());
+            glActiveTexture(GL_TEXTURE0);
+        };
+        glEnable(GL_DEPTH_TEST);
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        const auto blended = std::find_if(items.begin(), items.end(), [](const Item& i) { return i.blended; });
+        // Off the fast path for plain shading (light per vertex, no shadows, no smoothing), shading is
+        // the cost: the depth goes first so that each pixel is shaded once. Less-or-equal lets the lit
+        // pass meet that depth, and an overlay the surface drawn before it.
+        if (settings.perPixelLighting || shadowed || smoothed) DrawDepth(items.begin(), blended, viewProjection);
+        glDepthFunc(GL_LEQUAL);
+        begin();
+        for (auto it = items.begin(); it != blended; ++it) DrawItem(p, *it);
+        glDepthFunc(GL_LESS);
+        sky_->Draw(viewProjection, eye);
+        begin();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        for (auto it = blended; it != items.end(); ++it) DrawItem(p, *it);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+    }
+    if (smoothed)
+        frame_->Resolve(camera ? camera->nearClipPlane : 0.3f, camera ? camera->farClipPlane : 1000.0f);
 }
 
 }  // namespace engine

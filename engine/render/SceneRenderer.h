@@ -1,7 +1,9 @@
 // Draws the main camera's view of the 3D scene: every enabled renderer (solids, posed figures, lines,
-// trails, particle effects) with each of its materials, lit by the first directional light, the ambient
-// lights and up to four point lights nearest the camera (worked out per vertex); opaque surfaces first, near
-// to far, then the blended ones from far to near. There are no shadows.
+// trails, particle effects) with each of its materials, lit by the first directional light (the sun,
+// which casts shadows), the ambient lights and up to four point lights nearest the camera; opaque
+// surfaces first, near to far, the sky gradient behind them, then the blended ones from far to near,
+// and last the edges smoothed and outlined on the way to the window. Its settings turn the costly parts
+// off for slow machines.
 #pragma once
 
 #include <cstdint>
@@ -10,41 +12,63 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuMesh.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 class Camera;
+class DepthOnly;
+class FrameTarget;
 class GraphicsSystem;
 class Mesh;
 class MeshRenderer;
 class Renderer;
+class ShadowMap;
+class SkyGradient;
 struct Matrix4x4;
 
 class SceneRenderer {
   public:
     /// Needs the window's OpenGL context current; `error` is set when the shaders do not build.
     explicit SceneRenderer(std::string& error);
+    ~SceneRenderer();
 
     /// Clears the frame and draws the scene; without a camera or renderers only the clear colour shows.
-    void Draw(const GraphicsSystem* graphics, const Camera* camera, int width, int height);
+    void Draw(const GraphicsSystem* graphics, const Camera* camera, int width, int height,
+              const RenderSettings& settings);
     TextureCache& Textures() { return textures_; }
 
   private:
     struct Item;
-    void SetLights(const GraphicsSystem& graphics, const Camera& camera);
+    struct Lights;
+    /// A build of the lit shader with the uniforms set for every item, looked up once.
+    struct LitProgram {
+        LitProgram(bool perPixel, std::string& error);
+        GlProgram program;
+        GLint model, normalMatrix, uvTransform, color, emission, lit, twoSided;
+    };
+
+    std::vector<Item> Collect(const GraphicsSystem& graphics, const Camera& camera);
+    static Lights FindLights(const GraphicsSystem& graphics, const Camera& camera);
+    static void SetLights(const GlProgram& program, const Lights& lights);
+    void DrawDepth(std::vector<Item>::const_iterator begin, std::vector<Item>::const_iterator end,
+                   const Matrix4x4& viewProjection);
+    void DrawShadows(const std::vector<Item>& items, const Lights& lights, const Camera& camera);
     /// The mesh to draw for a solid, from the cache; nullptr when it draws nothing.
     const GpuMesh* SolidMesh(const MeshRenderer& renderer);
-    void DrawItem(const Item& item);
+    void DrawItem(const LitProgram& program, const Item& item);
 
-    GlProgram program_;
-    /// The uniforms set for every item, looked up once.
-    struct ItemUniforms {
-        GLint model, normalMatrix, uvTransform, color, emission, lit, twoSided;
-    } uniforms_;
+    std::unique_ptr<LitProgram> perPixel_;
+    std::unique_ptr<LitProgram> perVertex_;
+    std::unique_ptr<DepthOnly> depth_;
+    std::unique_ptr<ShadowMap> shadows_;
+    std::unique_ptr<FrameTarget> frame_;
+    std::unique_ptr<SkyGradient> sky_;
     TextureCache textures_;
     std::map<std::tuple<int, float, float, float>, std::unique_ptr<GpuMesh>> primitives_;
     std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<GpuMesh>> meshes_;  ///< by mesh handle

@@ -60,7 +60,9 @@ objects:
     const test::Frame frame = display.Last();
     EXPECT_EQ(frame.At(frame.width / 2, frame.height / 2), (test::Rgb{255, 0, 0}));  // the box
     EXPECT_EQ(frame.At(frame.width - 5, 5), (test::Rgb{0, 255, 0}));                 // top right image
-    EXPECT_EQ(frame.At(frame.width - 50, 5), frame.At(2, frame.height / 2));         // beside it: the sky
+    const test::Rgb sky = frame.At(frame.width - 50, 5);                             // beside it: the sky
+    EXPECT_GT(sky.b, 200);
+    EXPECT_LT(sky.r, sky.b);
     EXPECT_GT(frame.CountDark(0, frame.height - 40, 120, 40), 30) << "text drawn on the white label";
     EXPECT_EQ(frame.CountDark(0, frame.height - 40, 10, 40), 0) << "text centred, not at the edge";
 }

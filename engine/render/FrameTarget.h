@@ -1,0 +1,38 @@
+// The 3D view drawn off screen first and then copied to the window, smoothed on the way: staircase edges
+// are blended along their direction (in the manner of FXAA), and a thin dark outline is drawn where an
+// object stands in front of something farther away, so that small props read against the floor.
+#pragma once
+
+#include <string>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/GpuMesh.h"
+
+namespace engine {
+
+class FrameTarget {
+  public:
+    /// Needs the window's OpenGL context current; `error` is set when the shader does not build.
+    explicit FrameTarget(std::string& error);
+    ~FrameTarget();
+    FrameTarget(const FrameTarget&) = delete;
+    FrameTarget& operator=(const FrameTarget&) = delete;
+
+    /// Makes the off-screen frame the one drawn into, at the window's size.
+    bool Begin(int width, int height, std::string& error);
+    /// Draws the smoothed frame into the window's; `nearPlane` and `farPlane` give depths in metres.
+    void Resolve(float nearPlane, float farPlane);
+
+  private:
+    void Release();
+
+    GlProgram program_;
+    GpuMesh screen_;
+    unsigned framebuffer_ = 0;
+    unsigned color_ = 0;
+    unsigned depth_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine

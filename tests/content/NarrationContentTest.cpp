@@ -51,7 +51,7 @@ TEST(NarrationContentTest, TheFirstTwoLevelsAreSpokenInEachSpeakersVoice) {
     // The walkthrough goes faster than a child: lines it has moved past are said and not all heard.
     const std::vector<std::string>& heard = engine::Narration::Get().Said();
     for (const char* line :
-         {"voice/Narrator: Tap each toy to put it away", "voice/Narrator: Tidy the living room",
+         {"voice/Narrator: Drag each toy into the toy box", "voice/Narrator: Tidy the living room",
           "voice/Narrator: 3", "voice/Narrator: Well done!", "voice/Player: Hooray!",
           "voice/Narrator: Sit on the bed, then open the book", "voice/Narrator: Read a bedtime story",
           "voice/Mum: Bedtime, sleepyhead! Brush done?", "voice/Mum: Then pick a story and I will read it.",

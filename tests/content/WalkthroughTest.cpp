@@ -143,15 +143,15 @@ TEST_F(WalkthroughTest, FirstStartFromTheSplashThroughTheFirstLevelToTheNext) {
     Until("Task: Tidy the living room");
     EXPECT_NEAR(TimeOf("Task: Tidy the living room") - TimeOf("Level 1 Activity Start"), 2, 0.05)
         << "the level's start delay";
-    // A tap on a toy that is not the one yet gives a soft blip and puts nothing away; Show me lays the
-    // ribbon to the one that is.
+    // A toy that is not the one yet is picked up, but the box does not take it; Show me lays the ribbon
+    // to the one that is.
     Until("Task: Put the teddy away");
     ASSERT_NE(PathManager::Instance(), nullptr);
     const std::vector<engine::Vector3>& ribbon = PathManager::Instance()->corners;
     ASSERT_TRUE(walk.RunUntil([&] { return ribbon.size() >= 2; }, 2)) << "Show me drew the way";
     ExpectNear(ribbon.back(), GameObject::Find("Level 1/Toys/Teddy")->transform()->Position());
-    EXPECT_TRUE(Shown("Level 1/Toys/Ball"));
-    EXPECT_TRUE(Played("tap"));
+    EXPECT_TRUE(Shown("Level 1/Toys/Ball")) << "still among the toys on the rug";
+    EXPECT_TRUE(Played("pickup"));
     Until("Level 1 Activity Completed");
     EXPECT_TRUE(Shown("HUD/MissionComplete"));
     world.World().RunSeconds(1.1);

@@ -1,7 +1,7 @@
 // The game played in a window with synthetic events: in the test yard, holding W, or pressing the
 // on-screen stick with the mouse and dragging it up, walks the player forward; the first level is played
-// as a child would, a gamepad skipping the intro and going on at the end, the mouse tapping each toy
-// where it lies in the room.
+// as a child would, a gamepad skipping the intro and going on at the end, the mouse and a finger dragging
+// each toy from where it lies in the room into the toy box.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -90,15 +90,31 @@ class LevelWindowTest : public ::testing::Test {
         return true;
     }
     bool Logged(const std::string& text) const { return world.Log().Contains(text); }
-    /// A mouse click where an object of the room is seen through the main camera.
-    void ClickOn(const std::string& path) {
+    /// Where an object of the room is seen through the main camera.
+    static Vector2 OnScreen(const std::string& path) {
         engine::GameObject* object = engine::GameObject::Find(path);
-        ASSERT_NE(object, nullptr) << path;
+        EXPECT_NE(object, nullptr) << path;
+        if (!object) return {};
         const Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(object->transform()->Position());
-        const Vector2 at{screen.x, screen.y};
-        test::PushMouseButton(at, true);
+        return {screen.x, screen.y};
+    }
+    /// A press on an object, moved in a few steps to where another is seen, and lifted there: with the
+    /// mouse, or else with a finger.
+    void DragTo(const std::string& object, const std::string& to, bool mouse) {
+        const Vector2 from = OnScreen(object), end = OnScreen(to);
+        constexpr int kSteps = 6;
+        if (mouse) test::PushMouseButton(from, true);
+        else test::PushFinger(SDL_FINGERDOWN, 5, from);
         world.Frames(1);
-        test::PushMouseButton(at, false);
+        for (int i = 1; i <= kSteps; ++i) {
+            const Vector2 was = from + (end - from) * (static_cast<float>(i - 1) / kSteps);
+            const Vector2 at = from + (end - from) * (static_cast<float>(i) / kSteps);
+            if (mouse) test::PushMouseMove(was, at);
+            else test::PushFinger(SDL_FINGERMOTION, 5, at);
+            world.Frames(1);
+        }
+        if (mouse) test::PushMouseButton(end, false);
+        else test::PushFinger(SDL_FINGERUP, 5, end);
         world.Frames(1);
     }
     /// A mouse click on a UI element, at its middle.
@@ -130,7 +146,7 @@ class LevelWindowTest : public ::testing::Test {
     test::VirtualPad pad;
 };
 
-TEST_F(LevelWindowTest, TheFirstLevelIsPlayedWithTheMouseOnTheToysAndAGamepad) {
+TEST_F(LevelWindowTest, TheFirstLevelIsPlayedWithTheMouseAndAFingerOnTheToysAndAGamepad) {
     ASSERT_TRUE(display.Ok()) << display.Error();
     ASSERT_TRUE(pad.Ok()) << SDL_GetError();
     engine::Prefs::SetInt("NewGame", 1);  // started before: the splash can be skipped
@@ -158,11 +174,27 @@ TEST_F(LevelWindowTest, TheFirstLevelIsPlayedWithTheMouseOnTheToysAndAGamepad) {
     }
     ASSERT_TRUE(RunUntil([&] { return Logged("Task: Put the teddy away"); }, 8));
     EXPECT_LT(world.World().GetClock().gameTime - introStart, 5.5) << "the intro was skipped";
-    for (const auto& [toy, next] : {std::pair{"Level 1/Toys/Teddy/Tap", "Task: Now put the ball away"},
-                                    std::pair{"Level 1/Toys/Ball/Tap", "Task: Last, put the blocks away"},
-                                    std::pair{"Level 1/Toys/Blocks/Tap", "Task: All tidy!"}}) {
-        ClickOn(toy);
-        EXPECT_TRUE(RunUntil([&] { return Logged(next); }, 1)) << "a click on " << toy;
+    // The ball is not the one yet: dragged to the box, it goes back to the rug.
+    const Vector3 ballHome = engine::GameObject::Find("Level 1/Toys/Ball")->transform()->Position();
+    DragTo("Level 1/Toys/Ball", "Level 1/ToyBox/TeddyPlace/Pose", true);
+    world.Frames(60);
+    EXPECT_LT(engine::Distance(engine::GameObject::Find("Level 1/Toys/Ball")->transform()->Position(), ballHome),
+              0.05f);
+    struct Toy {
+        const char* path;
+        const char* place;
+        bool mouse;
+        const char* next;
+    };
+    for (const Toy& toy : {Toy{"Level 1/Toys/Teddy", "Level 1/ToyBox/TeddyPlace/Pose", true, "Task: Now put the ball away"},
+                           Toy{"Level 1/Toys/Ball", "Level 1/ToyBox/BallPlace/Pose", false, "Task: Last, put the blocks away"},
+                           Toy{"Level 1/Toys/Blocks", "Level 1/ToyBox/BlocksPlace/Pose", true, "Task: All tidy!"}}) {
+        const engine::GameObject* object = engine::GameObject::Find(toy.path);
+        DragTo(toy.path, toy.place, toy.mouse);
+        EXPECT_TRUE(RunUntil([&] { return Logged(toy.next); }, 1.5))
+            << toy.path << (toy.mouse ? " dragged with the mouse" : " dragged with a finger");
+        EXPECT_EQ(object->transform()->Parent(), engine::GameObject::Find(toy.place)->transform())
+            << toy.path << " is in the box";
     }
     ASSERT_TRUE(RunUntil([&] { return Logged("Level 1 Activity Completed"); }, 3));
     world.Frames(2);

@@ -60,6 +60,16 @@ void PushMouseMove(engine::Vector2 from, engine::Vector2 to) {
     SDL_PushEvent(&e);
 }
 
+// The window reads fingers as fractions of its size from the top left.
+void PushFinger(unsigned type, long long finger, engine::Vector2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = at.x / OffscreenDisplay::kWidth;
+    e.tfinger.y = 1 - at.y / OffscreenDisplay::kHeight;
+    SDL_PushEvent(&e);
+}
+
 namespace {
 
 // One window and context live for the whole test run, so OpenGL's driver stays loaded until the leak

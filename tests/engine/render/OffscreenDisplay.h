@@ -36,6 +36,8 @@ void PushKey(int key, bool down);
 void PushMouseButton(engine::Vector2 at, bool down);
 /// The mouse moved from `from` to `to`.
 void PushMouseMove(engine::Vector2 from, engine::Vector2 to);
+/// A finger's event (SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP) at a point.
+void PushFinger(unsigned type, long long finger, engine::Vector2 at);
 
 /// A game controller plugged in through SDL's virtual joysticks (the window sees it come and go as a
 /// real one), with its sticks and buttons set by the test.

@@ -26,15 +26,6 @@ engine::Vector2 FromTop(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(test::OffscreenDisplay::kHeight - 1 - y)};
 }
 
-void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = finger;
-    e.tfinger.x = x;  // fractions of the window, from the top left
-    e.tfinger.y = y;
-    SDL_PushEvent(&e);
-}
-
 class InputWindow : public ::testing::Test {
   protected:
     InputWindow() : display(world.World(), true) {}
@@ -263,16 +254,16 @@ objects:
     engine::GameObject::Find("Canvas/Button")->GetComponent<engine::Button>()->onClick.AddListener([&] {
         ++clicks;
     });
-    PushFinger(SDL_FINGERDOWN, 77, 0.1f, 0.5f);
-    PushFinger(SDL_FINGERDOWN, 12, 0.95f, 0.9f);
+    test::PushFinger(SDL_FINGERDOWN, 77, {32, 90});
+    test::PushFinger(SDL_FINGERDOWN, 12, {304, 18});
     world.Frames(1);
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_NE(Input::GetTouch(0).fingerId, Input::GetTouch(1).fingerId);
     for (int i = 0; i < 2; ++i) EXPECT_LT(Input::GetTouch(i).fingerId, 2);
-    PushFinger(SDL_FINGERMOTION, 77, 0.2f, 0.5f);
+    test::PushFinger(SDL_FINGERMOTION, 77, {64, 90});
     world.Frames(1);
     ASSERT_EQ(Input::TouchCount(), 2);
-    PushFinger(SDL_FINGERUP, 12, 0.95f, 0.9f);
+    test::PushFinger(SDL_FINGERUP, 12, {304, 18});
     world.Frames(1);
     EXPECT_EQ(clicks, 1);
     world.Frames(1);

@@ -1,11 +1,13 @@
 // Every text of the content is heard: the build made a clip for each line in its speaker's voice, the
-// clip is not silent, and playing the first two levels speaks each task, hint, count-down number, panel
-// title and dialogue line as it shows.
+// clip is not silent, and playing the first two levels and the bedtime talk speaks each task, hint,
+// count-down number, panel title and dialogue line as it shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/audio/Narration.h"
 #include "engine/audio/NarrationVoices.h"
@@ -40,27 +42,39 @@ TEST(NarrationContentTest, EveryLineHasAClipThatIsNotSilent) {
     }
 }
 
-TEST(NarrationContentTest, TheFirstTwoLevelsAreSpokenInEachSpeakersVoice) {
-    test::TestWorld world({}, 0, FW_GENERATED_DIR);
-    engine::RegisterUiInputActions(world.World());
-    Lume::Walkthrough walk(world.World());
-    for (const std::string& p :
-         walk.Begin(std::string(FW_SOURCE_DIR) + "/content/walkthroughs/7_bedtime_talk.yaml"))
-        ADD_FAILURE() << p;
-    ASSERT_TRUE(walk.RunToEnd(300, 8));
-    // The walkthrough goes faster than a child: lines it has moved past are said and not all heard.
-    const std::vector<std::string>& heard = engine::Narration::Get().Said();
-    for (const char* line :
-         {"voice/Narrator: Drag each toy into the toy box", "voice/Narrator: Tidy the living room",
-          "voice/Narrator: 3", "voice/Narrator: Well done!", "voice/Player: Hooray!",
-          "voice/Narrator: Sit on the bed, then open the book", "voice/Narrator: Read a bedtime story",
-          "voice/Mum: Bedtime, sleepyhead! Brush done?", "voice/Mum: Then pick a story and I will read it.",
-          "voice/Player: The one with the sleepy fox, please!", "voice/Narrator: Press Use to sit down",
-          "voice/Narrator: Open the book"})
-        EXPECT_NE(std::find(heard.begin(), heard.end(), line), heard.end()) << line << "\n"
-                                                                            << testing::PrintToString(heard);
-    for (const engine::LogLine& l : world.Log().lines)
-        EXPECT_EQ(l.text.find("narration:"), std::string::npos) << l.text;
+// The first two levels of the day and the bedtime talk that ends it.
+TEST(NarrationContentTest, TheLevelsAreSpokenInEachSpeakersVoice) {
+    struct Case {
+        const char* walkthrough;
+        std::vector<const char*> lines;
+    };
+    for (const Case& c :
+         {Case{"2_level_selection",
+               {"voice/Narrator: Drag each toy into the toy box", "voice/Narrator: Tidy the living room",
+                "voice/Narrator: 3", "voice/Narrator: Well done!", "voice/Player: Hooray!",
+                "voice/Narrator: Good morning! Put on your school clothes", "voice/Narrator: School uniform",
+                "voice/Mum: Your school uniform! You look ready for school."}},
+          Case{"7_bedtime_talk",
+               {"voice/Narrator: Sit on the bed, then open the book", "voice/Narrator: Read a bedtime story",
+                "voice/Mum: Bedtime, sleepyhead! Brush done?", "voice/Mum: Then pick a story and I will read it.",
+                "voice/Player: The one with the sleepy fox, please!", "voice/Narrator: Press Use to sit down",
+                "voice/Narrator: Open the book"}}}) {
+        SCOPED_TRACE(c.walkthrough);
+        test::TestWorld world({}, 0, FW_GENERATED_DIR);
+        engine::RegisterUiInputActions(world.World());
+        Lume::Walkthrough walk(world.World());
+        for (const std::string& p :
+             walk.Begin(std::string(FW_SOURCE_DIR) + "/content/walkthroughs/" + c.walkthrough + ".yaml"))
+            ADD_FAILURE() << p;
+        ASSERT_TRUE(walk.RunToEnd(300, 8));
+        // The walkthrough goes faster than a child: lines it has moved past are said and not all heard.
+        const std::vector<std::string>& heard = engine::Narration::Get().Said();
+        for (const char* line : c.lines)
+            EXPECT_NE(std::find(heard.begin(), heard.end(), line), heard.end())
+                << line << "\n" << testing::PrintToString(heard);
+        for (const engine::LogLine& l : world.Log().lines)
+            EXPECT_EQ(l.text.find("narration:"), std::string::npos) << l.text;
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(PlayCommand, HeadlessPlayPrintsEachWalkthroughsMissionFlow) {
     for (const char* line :
          {"Walkthrough 1_first_start", "level 0 started: Level 1 (cash $100)", "task: Tidy the living room",
           "task: Put the teddy away", "level 0 completed: Level 1 (cash $250)",
-          "level 1 started: Level 2 (cash $250)", "end at", "level 0 skipped: Level 1 (cash $250)",
+          "level 1 started: Get Dressed (cash $250)", "end at", "level 0 skipped: Level 1 (cash $250)",
           "level 0 failed: Level 1 (cash $100)", "Walkthrough yard-5-drive (in TestYard)", "0 with problems"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << " in:\n" << r.out;
     EXPECT_EQ(r.out.find("problem:"), std::string::npos) << r.out;

@@ -8,6 +8,8 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -15,6 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunRecord.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/timeline/CutsceneDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
@@ -160,7 +163,7 @@ TEST_F(WalkthroughTest, FirstStartFromTheSplashThroughTheFirstLevelToTheNext) {
     EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 1);
     Finish();
     EXPECT_EQ(Levels(),
-              (std::vector<std::string>{"started Level 1@0", "completed Level 1@0", "started Level 2@1"}));
+              (std::vector<std::string>{"started Level 1@0", "completed Level 1@0", "started Get Dressed@1"}));
     EXPECT_EQ(Prefs::GetInt("Activity"), 1);
     EXPECT_EQ(Prefs::GetInt("NewGame"), 1);
 }
@@ -175,8 +178,8 @@ TEST_F(WalkthroughTest, LevelSelectionAfterTwoLevelsOffersThreeAndReplayingUnloc
     }
     Finish();
     EXPECT_EQ(Levels(),
-              (std::vector<std::string>{"started Level 1@0", "completed Level 1@0", "started Level 2@1",
-                                        "completed Level 2@1", "started Level 1@0", "completed Level 1@0"}));
+              (std::vector<std::string>{"started Level 1@0", "completed Level 1@0", "started Get Dressed@1",
+                                        "completed Get Dressed@1", "started Level 1@0", "completed Level 1@0"}));
     EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 2);
     EXPECT_EQ(Prefs::GetInt("Activity"), 0);
     EXPECT_EQ(Prefs::GetInt("Cash"), 100 + 150 + 200 + 150);
@@ -224,7 +227,7 @@ TEST_F(WalkthroughTest, PausedThenNextTheLoadRestoresTheTimeScaleFirst) {
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     Finish();
     EXPECT_EQ(Levels(),
-              (std::vector<std::string>{"started Level 1@0", "skipped Level 1@0", "started Level 2@1"}));
+              (std::vector<std::string>{"started Level 1@0", "skipped Level 1@0", "started Get Dressed@1"}));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_EQ(Prefs::GetInt("Activity"), 1);
 }
@@ -258,6 +261,45 @@ TEST_F(WalkthroughTest, TheIntroTakesOverThePlayerAndSkippingItHandsTheGameBack)
     EXPECT_NEAR(TimeOf("Task: Put the teddy away") - TimeOf("Task: Tidy the living room"), 0.1 + 4.2, 0.1)
         << "the count-down follows the intro's last tenth of a second";
     Finish();
+}
+
+// Level 1: the stored outfit is put back to the pyjamas, the wardrobe is shown and Show me leads to it;
+// a wrong outfit gets Mum's hint and the panel again (it is still kept), only the uniform wins.
+TEST_F(WalkthroughTest, GetDressedStartsInPyjamasAndOnlyTheUniformWins) {
+    const auto worn = [] {
+        const engine::Texture* texture =
+            engine::AssetDatabase::Get().Load<engine::Material>("materials/player_body")->mainTexture.Get();
+        return texture ? texture->AssetPath() : std::string();
+    };
+    Begin("level1-get-dressed");
+    Until("Task: Go to the wardrobe");
+    EXPECT_EQ(Prefs::GetInt("Outfit"), 0) << "the swimsuit of another day is put away";
+    EXPECT_EQ(worn(), "letters/outfits/pyjamas.png");
+    const std::vector<engine::Vector3>& ribbon = PathManager::Instance()->corners;
+    ASSERT_TRUE(walk.RunUntil([&] { return ribbon.size() >= 2; }, 2)) << "Show me drew the way";
+    ExpectNear(ribbon.back(), GameObject::Find("Get Dressed/Spot")->transform()->Position());
+    auto* input = Lume::GameManager::Instance()->Player->gameObject()->GetComponent<Lume::ControllerInputManager>();
+    ASSERT_TRUE(walk.RunUntil([&] { return !input->CanControl; }, 1)) << "the look at the wardrobe";
+    ASSERT_TRUE(walk.RunUntil([&] { return input->CanControl; }, 4)) << "and the controls back";
+    Until("Task: Which clothes are for school?");
+    EXPECT_TRUE(Shown("Get Dressed/Panel"));
+    ASSERT_TRUE(walk.RunUntil([] { return Lume::DialogueManager::Instance()->isDialoging; }, 5));
+    EXPECT_FALSE(Shown("Get Dressed/Panel"));
+    world.World().RunFrames(20);
+    EXPECT_EQ(Text("DialogueCanvas/Box/Name"), "Mum");
+    EXPECT_EQ(Text("DialogueCanvas/Box/Line").rfind("That looks lovely", 0), 0u) << "her hint";
+    Until("Task: Try another outfit");
+    EXPECT_TRUE(Shown("Get Dressed/Panel")) << "the panel again";
+    EXPECT_EQ(Prefs::GetInt("Outfit"), 2) << "what was chosen is worn";
+    EXPECT_EQ(worn(), "letters/outfits/swimsuit.png");
+    EXPECT_EQ(world.Log().Count("Get Dressed Activity Completed"), 0u);
+    Until("Get Dressed Activity Completed");
+    EXPECT_EQ(Prefs::GetInt("Outfit"), 1);
+    EXPECT_EQ(worn(), "letters/outfits/uniform.png");
+    EXPECT_TRUE(Played("chime"));
+    Finish();
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"started Get Dressed@1", "completed Get Dressed@1",
+                                                  "started Breakfast@2"}));
 }
 
 TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton) {

@@ -199,7 +199,7 @@ TEST_F(LevelWindowTest, TheFirstLevelIsPlayedWithTheMouseAndAFingerOnTheToysAndA
     ASSERT_TRUE(RunUntil([&] { return Logged("Level 1 Activity Completed"); }, 3));
     world.Frames(2);
     PadPress(SDL_CONTROLLER_BUTTON_A);  // A presses the focused button: next
-    EXPECT_TRUE(RunUntil([&] { return Logged("Level 2 Activity Start"); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return Logged("Get Dressed Activity Start"); }, 10));
 }
 
 // Back (Escape, a phone's back key, a gamepad's B) goes back everywhere: the main menu asks before the

@@ -11,6 +11,7 @@
 #include "tools/letters/Drawings.h"
 #include "tools/letters/EmojiFont.h"
 #include "tools/letters/Letters.h"
+#include "tools/letters/Outfits.h"
 #include "tools/letters/Picture.h"
 #include "tools/letters/PuzzleCut.h"
 #include "tools/letters/Writer.h"
@@ -230,6 +231,7 @@ GenerateReport Generate(const GenerateOptions& options) {
                    kBackgroundHeight * 2, fmt::format("Animal card background {}", b));
     GenerateWriting(options.strokeFont, out);
     GenerateDots(out);
+    GenerateOutfits(out);
     out.Template(
         "LetterPuzzles",
         fmt::format(

@@ -1,8 +1,8 @@
 // Writes the learning section's generated content below a content folder: the pictures of every
 // letter's word and animal, the puzzle pieces cut from the word pictures, the icons and backgrounds of
 // its screens (each a PNG with its sprite asset), and the templates of the 26 puzzles and their
-// celebrations, the writing game's letter strokes, and the clips and line lists of what the letters'
-// cards and games say.
+// celebrations, the writing game's letter strokes, the wardrobe's outfit textures, and the clips and
+// line lists of what the letters' cards and games say.
 #pragma once
 
 #include <string>

@@ -39,6 +39,22 @@ void ReadPhysics(const Value& physics, BuildList& list, ReadContext& ctx) {
     }
 }
 
+// A scene name is the file name of content/scenes/<Name>.yaml, so it must be one path component; a
+// name that is not stays out of the list.
+void ReadScenes(const Value& scenes, BuildList& list, ReadContext& ctx) {
+    if (!FieldCodec<std::vector<std::string>>::Read(list.scenes, scenes, ctx)) return;
+    std::vector<std::string> named;
+    for (size_t i = 0; i < list.scenes.size(); ++i) {
+        const std::string& name = list.scenes[i];
+        if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+            ctx.Error(scenes.Items()[i],
+                      fmt::format("scene name \"{}\" is not a file name (no \"/\", \"\\\" or \"..\")", name));
+        else
+            named.push_back(name);
+    }
+    list.scenes = std::move(named);
+}
+
 }  // namespace
 
 int BuildList::IndexOf(std::string_view name) const {
@@ -62,7 +78,7 @@ BuildList BuildList::Read(const std::string& contentDir) {
     if (!root.IsMap()) ctx.Error(root, "expected \"scenes:\" with one \"- Name\" line per scene");
     for (const auto& [key, value] : root.Entries()) {
         if (key == "scenes") {
-            FieldCodec<std::vector<std::string>>::Read(list.scenes, value, ctx);
+            ReadScenes(value, list, ctx);
         } else if (key == "layers") {
             if (!value.IsMap()) {
                 ctx.Error(value, "layers must map numbers 8 to 31 to names");

@@ -4,6 +4,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/BuildList.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/engine/math/MathExpect.h"
@@ -410,6 +411,19 @@ TEST_F(SceneLoaderTest, MissingScenesGiveOneErrorEach) {
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
     }
     EXPECT_TRUE(NothingLive());
+}
+
+// A build-list name becomes a file name in scenes/: one that would reach another folder is refused at its
+// line and left out, and the names around it stay in order.
+TEST(BuildListTest, SceneNamesThatAreNotFileNamesAreRefused) {
+    test::TempContent content;
+    content.Write("build.yaml", "scenes:\n  - Home\n  - ../resources/Player\n  - ..\n  - a\\\\b\n  - \"\"\n  - Away\n");
+    const engine::BuildList build = engine::BuildList::Read(content.Dir());
+    EXPECT_EQ(build.scenes, (std::vector<std::string>{"Home", "Away"}));
+    ASSERT_EQ(build.errors.size(), 4u);
+    for (size_t i = 0; i < build.errors.size(); ++i)
+        EXPECT_NE(build.errors[i].find("build.yaml:" + std::to_string(i + 3) + ": scene name"), std::string::npos)
+            << build.errors[i];
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ namespace {
 // Loopback addresses never go through a proxy, so local test servers answer whatever the environment.
 constexpr const char* kNoProxy = "localhost,127.0.0.1,::1";
 constexpr const char* kProtocols = "http,https";
+// What a time-out setting may say: a value beyond these (1e300, -5, NaN) would reach libcurl as 1 ms.
+constexpr double kMinTimeoutSeconds = 0.1;
+constexpr double kMaxTimeoutSeconds = 3600;
 
 long Milliseconds(double seconds) {
     return std::max(1L, std::lround(seconds * 1000.0));
@@ -47,9 +50,10 @@ std::string TooLarge(size_t limit) {
 WebRequests::WebRequests(World& world) : world_(world) {
     static std::once_flag global;
     std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    options_.connectTimeoutSeconds =
-        Settings::Number("net.connectTimeoutSeconds", options_.connectTimeoutSeconds);
-    options_.timeoutSeconds = Settings::Number("net.timeoutSeconds", options_.timeoutSeconds);
+    options_.connectTimeoutSeconds = Settings::Number("net.connectTimeoutSeconds", options_.connectTimeoutSeconds,
+                                                      kMinTimeoutSeconds, kMaxTimeoutSeconds);
+    options_.timeoutSeconds =
+        Settings::Number("net.timeoutSeconds", options_.timeoutSeconds, kMinTimeoutSeconds, kMaxTimeoutSeconds);
     options_.maxBytes =
         static_cast<size_t>(std::max(0, Settings::Int("net.maxBytes", static_cast<int>(options_.maxBytes))));
     options_.maxRedirects = Settings::Int("net.maxRedirects", options_.maxRedirects);

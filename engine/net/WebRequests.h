@@ -29,7 +29,7 @@ struct WebOptions {
 class WebRequests : public WorldService {
   public:
     /// Options from the settings "net.connectTimeoutSeconds", "net.timeoutSeconds", "net.maxBytes",
-    /// "net.maxRedirects" and "net.fixtures".
+    /// "net.maxRedirects" and "net.fixtures"; a time-out outside 0.1 s to an hour is clamped to it.
     explicit WebRequests(World& world);
     ~WebRequests() override;
     static WebRequests& Get();

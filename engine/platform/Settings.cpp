@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -105,6 +106,18 @@ int Settings::Int(std::string_view key, int fallback) {
 
 double Settings::Number(std::string_view key, double fallback) {
     return ParseNumber(key, fallback, "a number");
+}
+
+double Settings::Number(std::string_view key, double fallback, double low, double high) {
+    const double value = Number(key, fallback);
+    if (std::isnan(value)) {
+        Log::Warningf("Setting {}: NaN is not a number; using {}", key, fallback);
+        return fallback;
+    }
+    if (value >= low && value <= high) return value;
+    const double clamped = value < low ? low : high;
+    Log::Warningf("Setting {}: {} is outside {} to {}; using {}", key, value, low, high, clamped);
+    return clamped;
 }
 
 bool Settings::Bool(std::string_view key, bool fallback) {

@@ -22,6 +22,9 @@ class Settings : public WorldService {
     /// The fallback, with a warning naming the key, when the value is not a whole number.
     static int Int(std::string_view key, int fallback = 0);
     static double Number(std::string_view key, double fallback = 0);
+    /// A number from `low` to `high`: one outside is clamped to the range, NaN reads as the fallback, each
+    /// with a warning naming the key.
+    static double Number(std::string_view key, double fallback, double low, double high);
     /// "true" or "false"; anything else is the fallback, with a warning.
     static bool Bool(std::string_view key, bool fallback = false);
     /// A list value; a scalar reads as a list of one, an absent key as an empty list.

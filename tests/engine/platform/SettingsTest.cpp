@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/net/WebRequests.h"
 #include "engine/platform/Settings.h"
 #include "tests/TestSupport.h"
 
@@ -56,6 +57,39 @@ TEST_F(SettingsTest, MistypedValuesFallBackWithAWarningNamingTheKey) {
     EXPECT_TRUE(Log().Contains("Setting a.count: \"3x\" is not a whole number; using 9"));
     EXPECT_TRUE(Log().Contains("Setting a.flag: \"yes\" is neither true nor false"));
     EXPECT_TRUE(Log().Contains("Setting a.ratio: \"half\" is not a number"));
+}
+
+TEST_F(SettingsTest, ABoundedNumberOutsideItsRangeIsClampedWithAWarning) {
+    Open("r: {in: 2.5, high: 1e300, low: -5, inf: inf, nan: nan, word: soon}\n");
+    const struct {
+        const char* key;
+        double value;
+        const char* warning;  ///< empty: none
+    } cases[] = {
+        {"r.in", 2.5, ""},
+        {"r.high", 60, "Setting r.high: 1e+300 is outside 0.1 to 60; using 60"},
+        {"r.low", 0.1, "Setting r.low: -5 is outside 0.1 to 60; using 0.1"},
+        {"r.inf", 60, "Setting r.inf: inf is outside"},
+        {"r.nan", 30, "Setting r.nan: NaN is not a number; using 30"},
+        {"r.word", 30, "Setting r.word: \"soon\" is not a number; using 30"},
+        {"r.absent", 30, ""},
+    };
+    for (const auto& c : cases) {
+        Log().lines.clear();
+        EXPECT_DOUBLE_EQ(Settings::Number(c.key, 30, 0.1, 60), c.value) << c.key;
+        if (*c.warning)
+            EXPECT_TRUE(Log().Contains(c.warning)) << c.key;
+        else
+            EXPECT_TRUE(Log().lines.empty()) << c.key;
+    }
+}
+
+// A time-out of 1e300 seconds once reached libcurl as 1 ms, so every request failed at once.
+TEST_F(SettingsTest, AbsurdNetTimeOutsAreClampedToTheirRange) {
+    Open("net: {connectTimeoutSeconds: 1e300, timeoutSeconds: -1}\n");
+    const engine::WebOptions& options = world->World().Service<engine::WebRequests>().Options();
+    EXPECT_DOUBLE_EQ(options.connectTimeoutSeconds, 3600);
+    EXPECT_DOUBLE_EQ(options.timeoutSeconds, 0.1);
 }
 
 TEST_F(SettingsTest, OverridesOnlyChangeKeysTheFileHas) {

@@ -17,5 +17,6 @@ void IntroEvents::OnEnable() {
 
 void IntroEvents::OnDisable() {
     if (Cameras) Cameras->SetActive(false);
-    OnTimelineEnd.Invoke();
+    // As with TimelineEvents: destroyed while it played is not its end.
+    if (!gameObject()->IsDestroyPending()) OnTimelineEnd.Invoke();
 }

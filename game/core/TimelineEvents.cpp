@@ -51,5 +51,7 @@ void TimelineEvents::OnDisable() {
         manager->SkipButtonHandler(false);
         manager->isTimeLine(false);
     }
-    OnTimelineEnd.Invoke();
+    // Destroyed while it played (its scene unloaded as the player left the level), the cut-scene has not
+    // ended: its end list would carry the level on, completing or failing it after the player has gone.
+    if (!gameObject()->IsDestroyPending()) OnTimelineEnd.Invoke();
 }

@@ -235,13 +235,17 @@ TEST_F(CutsceneTest, ASecondPlayAfterTheFirstEndedRunsTheWholeCutsceneAgain) {
     EXPECT_TRUE(Player()->ActiveInHierarchy());
 }
 
+// Leaving is not the cut-scene's end: its end list, which carries a level on (a caught player's cut-scene
+// fails the level), does not run.
 TEST_F(CutsceneTest, LeavingTheSceneDuringACutsceneEndsItQuietly) {
     PlayIntro();
     world->Frames(2);
+    const int ended = test::CountOf("Done.Ping");
     world->LoadSceneText("scene: Next\nobjects:\n  - {name: Lone}\n", "Next");
     world->Frames(2);
     EXPECT_TRUE(GameObject::Find("Lone"));
     EXPECT_EQ(Any("Player"), nullptr);
+    EXPECT_EQ(test::CountOf("Done.Ping"), ended);
 }
 
 TEST_F(SceneTest, ACutsceneThatKeepsThePlayerOnlyHandsItsModelOver) {
@@ -283,6 +287,9 @@ TEST_F(SceneTest, IntroEventsShowTheCamerasAndRunTheListsWithoutEnteringCutscene
     opening->SetActive(false);
     EXPECT_FALSE(Any("Cameras")->ActiveSelf());
     EXPECT_EQ(Pings(), 1);
+    opening->SetActive(true);
+    engine::Object::DestroyImmediate(opening);
+    EXPECT_EQ(Pings(), 1) << "destroyed while it played is not its end";
 }
 
 TEST_F(SceneTest, AHandlerWithoutAModelDoesNothing) {

@@ -18,6 +18,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunRecord.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/timeline/CutsceneDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
@@ -27,6 +28,7 @@
 #include "game/ai/AIController.h"
 #include "game/ai/AIState.h"
 #include "game/ai/PathManager.h"
+#include "game/ai/PathTarget.h"
 #include "game/core/DialogueManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/HumanoidBehavior.h"
@@ -35,7 +37,9 @@
 #include "game/core/UIManager.h"
 #include "game/core/Walkthrough.h"
 #include "game/frontend/DataManager.h"
+#include "game/frontend/PrefKeys.h"
 #include "game/frontend/SaveLoadData.h"
+#include "game/frontend/SceneDataHandler.h"
 #include "game/player/ControllerInputManager.h"
 #include "game/vehicles/GunMechanics.h"
 #include "tests/TestSupport.h"
@@ -126,6 +130,40 @@ TEST(Walkthroughs, EveryWalkthroughRunsToItsEnd) {
         for (const std::string& p : walk.Problems()) ADD_FAILURE() << p;
         for (const engine::LogLine& line : world.Log().lines)
             EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+}
+
+// "Show me" leads somewhere in every level: once a task is given, the button can be pressed and the
+// level's target is out, the guide draws the way to it. Each level is opened as the main menu
+// opens it, in one run from the first scene.
+TEST(Levels, TheGuideLeadsToATargetInEveryLevel) {
+    test::TestWorld world;
+    engine::SceneManager& scenes = engine::SceneManager::Get();
+    ASSERT_TRUE(scenes.LoadNow(scenes.Build().scenes.front()).empty());
+    const SceneDataHandler* table = SceneDataHandler::Instance();
+    ASSERT_NE(table, nullptr);
+    for (int level = 0; level < static_cast<int>(table->scenesData.size()); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Prefs::SetInt(PrefKeys::Activity, level);
+        ASSERT_TRUE(scenes.LoadNow(SceneDataHandler::SceneOfLevel(table, level, "test")).empty());
+        world.Log().lines.clear();
+        const auto pressable = [&] {
+            GameObject* guide = GameObject::Find("HUD/Controls/Guide");
+            return world.Log().Contains("Task: ") && guide && guide->GetComponent<engine::Button>()->IsInteractable() &&
+                   engine::FindObjectOfType<PathTarget>() != nullptr;
+        };
+        // A dialogue before the first target is read on, a line a second.
+        for (int frame = 0; frame < 3600 && !pressable(); ++frame) {
+            world.Frames(1);
+            GameObject* next = GameObject::Find("DialogueCanvas/Box/Next");
+            if (next && frame % 60 == 0) next->GetComponent<engine::Button>()->Press();
+        }
+        ASSERT_TRUE(pressable()) << "no target for the guide within a minute";
+        GameObject::Find("HUD/Controls/Guide")->GetComponent<engine::Button>()->Press();
+        const std::vector<engine::Vector3>& ribbon = PathManager::Instance()->corners;
+        for (int frame = 0; frame < 60 && ribbon.size() < 2; ++frame) world.Frames(1);
+        EXPECT_FALSE(world.Log().Contains("No Path Found"));
+        EXPECT_GE(ribbon.size(), 2u) << "the way drawn";
     }
 }
 

@@ -20,7 +20,7 @@ constexpr float kBrakeSpeed = 0.5f;
 }  // namespace
 
 void Car::Register(Registry& r) {
-    r.Component<Car>("Car")
+    r.Component<Car, Vehicle>("Car")
         .Field("wheels", &Car::wheels)
         .Field("maxMotorTorque", &Car::maxMotorTorque)
         .Field("maxBrakeTorque", &Car::maxBrakeTorque)

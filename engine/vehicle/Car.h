@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/vehicle/Vehicle.h"
 
 namespace engine {
 
 class Registry;
 class WheelCollider;
 
-class Car : public Behaviour {
+class Car : public Vehicle {
   public:
     static void Register(Registry& registry);
 
@@ -29,10 +29,10 @@ class Car : public Behaviour {
     /// m/s along the car's forward axis, negative when reversing.
     float Speed() const;
 
-    void SetPlayerControl(bool controlled) { playerControl = controlled; }
-    void StartEngine() { engineOn = true; }
-    void StopEngine() { engineOn = false; }
-    void ToggleEngine() { engineOn = !engineOn; }
+    void SetPlayerControl(bool controlled) override { playerControl = controlled; }
+    void StartEngine() override { engineOn = true; }
+    void StopEngine() override { engineOn = false; }
+    void ToggleEngine() override { engineOn = !engineOn; }
 
     void Start() override;
     void FixedUpdate() override;

@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Prefs.h"
-#include "engine/vehicle/Car.h"
+#include "engine/vehicle/Vehicle.h"
 #include "game/core/TimelineController.h"
 #include "game/core/UIManager.h"
 #include "game/frontend/SettingsPanel.h"

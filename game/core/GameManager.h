@@ -1,6 +1,7 @@
 // The gameplay scene's root service: runs the services' start-up list, ticks the frame and physics-step
-// lists, holds the player and the car, switches between walking and driving, and offers the one-line
-// entry points that event lists and the HUD call (reset, time scale, advertisements, rating, analytics).
+// lists, holds the player and the vehicle (the car, or the shopping cart), switches between walking and
+// driving, and offers the one-line entry points that event lists and the HUD call (reset, time scale,
+// advertisements, rating, analytics).
 #pragma once
 
 #include <string>
@@ -12,10 +13,10 @@
 
 namespace engine {
 class AnimationController;
-class Car;
 class GameObject;
 class Registry;
 class Transform;
+class Vehicle;
 }  // namespace engine
 
 namespace Lume {
@@ -37,7 +38,8 @@ public:
     engine::Ref<engine::Transform> PlayerLookAtTarget;
     engine::Ref<engine::AnimationController> Player;
     engine::Ref<engine::GameObject> PlayerMesh;
-    engine::Ref<engine::Car> Car;
+    /// The vehicle drive mode drives: the family car, or the supermarket's shopping cart.
+    engine::Ref<engine::Vehicle> Car;
     engine::Ref<TimelineController> CarEnterTimeline;
     engine::Ref<ControllerInputManager> Controller;
 

@@ -13,7 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
-#include "engine/vehicle/Car.h"
+#include "engine/vehicle/Vehicle.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimelineController.h"
 #include "game/core/UIManager.h"
@@ -107,7 +107,7 @@ void InstanceManager::onFocusCamera(bool focus) {
 }
 
 void InstanceManager::MakeCarChild(engine::Transform* t) {
-    engine::Car* car = Car("MakeCarChild");
+    engine::Vehicle* car = Car("MakeCarChild");
     if (!car || !t) return;
     t->SetParent(nullptr);
     t->SetLocalPosition({});
@@ -116,7 +116,7 @@ void InstanceManager::MakeCarChild(engine::Transform* t) {
 }
 
 void InstanceManager::StopCar(bool state) {
-    engine::Car* car = Car("StopCar");
+    engine::Vehicle* car = Car("StopCar");
     if (!car) return;
     if (auto* body = car->GetComponent<engine::RigidBody>()) body->isKinematic = state;
     car->ToggleEngine();
@@ -158,7 +158,7 @@ CustomizationClothes* InstanceManager::Clothes(const char* operation) const {
     return clothes;
 }
 
-engine::Car* InstanceManager::Car(const char* operation) const {
+engine::Vehicle* InstanceManager::Car(const char* operation) const {
     GameManager* gm = Game(operation);
     if (gm && !gm->Car) engine::Log::Errorf("{}: {} needs GameManager.Car", gameObject()->Path(), operation);
     return gm ? gm->Car.Get() : nullptr;

@@ -10,7 +10,7 @@
 #include "game/core/SceneSingleton.h"
 
 namespace engine {
-class Car;
+class Vehicle;
 class GameObject;
 class Registry;
 class TextField;
@@ -66,7 +66,7 @@ class InstanceManager : public engine::Behaviour, public SceneSingletonNoSearch<
     GameManager* Game(const char* operation) const;
     engine::GameObject* Player(const char* operation) const;
     CustomizationClothes* Clothes(const char* operation) const;
-    engine::Car* Car(const char* operation) const;
+    engine::Vehicle* Car(const char* operation) const;
 };
 
 }  // namespace Lume

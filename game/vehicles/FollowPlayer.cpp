@@ -7,6 +7,7 @@
 void FollowPlayer::Register(engine::Registry& r) {
     r.Component<FollowPlayer>("FollowPlayer")
         .Field("Offset", &FollowPlayer::Offset)
+        .Field("TurnWith", &FollowPlayer::TurnWith)
         .Field("Target", &FollowPlayer::Target, engine::kRuntime);
 }
 
@@ -18,5 +19,8 @@ void FollowPlayer::LateUpdate() {
         if (!player) return;
         Target = player->transform();
     }
-    transform()->SetPosition(Target->Position() + Offset);
+    if (TurnWith)
+        transform()->SetPositionAndRotation(Target->TransformPoint(Offset), Target->Rotation());
+    else
+        transform()->SetPosition(Target->Position() + Offset);
 }

@@ -20,7 +20,7 @@ constexpr float kFrontDriveShare = 0.1f;
 }  // namespace
 
 void ShoppingCartDrive::Register(engine::Registry& r) {
-    r.Component<ShoppingCartDrive>("ShoppingCartDrive")
+    r.Component<ShoppingCartDrive, engine::Vehicle>("ShoppingCartDrive")
         .Field("rotateSpeed", &ShoppingCartDrive::rotateSpeed)
         .Field("maxAngle", &ShoppingCartDrive::maxAngle)
         .Field("maxTorque", &ShoppingCartDrive::maxTorque)
@@ -110,6 +110,20 @@ void ShoppingCartDrive::Update() {
         TrailStop();
         _isEmiting = false;
     }
+}
+
+// Its own wheels are found here too: drive mode may let go of the cart before the cart has started.
+void ShoppingCartDrive::SetPlayerControl(bool controlled) {
+    SetEnabled(controlled);
+    if (controlled) return;
+    _brake = true;
+    for (engine::WheelCollider* wheel : gameObject()->GetComponentsInChildren<engine::WheelCollider>()) {
+        wheel->motorTorque = 0;
+        wheel->steerAngle = 0;
+        wheel->brakeTorque = _brakeForce;
+    }
+    TrailStop();
+    _isEmiting = false;
 }
 
 // Steering right draws the left front trail; steering left or going straight the right one. The rear

@@ -1,13 +1,14 @@
 // The shopping cart of the supermarket: a four-wheeled body on wheel physics driven by the keys' (or the
 // on-screen stick's) axes. The front wheels steer and get a little drive, the rear wheels push, a brake
 // holds the cart whenever the throttle is let go, it turns on the spot while (nearly) not driven, the
-// visual wheels follow the physics wheels, and skid trails show at full throttle.
+// visual wheels follow the physics wheels, and skid trails show at full throttle. Declared as the gameplay
+// scene's vehicle, drive mode hands it the player's stick: it drives only while the player pushes it.
 #pragma once
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/vehicle/Vehicle.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,7 @@ class TrailRenderer;
 class WheelCollider;
 }  // namespace engine
 
-class ShoppingCartDrive : public engine::Behaviour {
+class ShoppingCartDrive : public engine::Vehicle {
   public:
     static void Register(engine::Registry& registry);
 
@@ -36,6 +37,14 @@ class ShoppingCartDrive : public engine::Behaviour {
 
     void Start() override;
     void Update() override;
+
+    /// Drives while controlled; let go, it is braked where it stands (a cart drive mode does not
+    /// control does nothing in the frame).
+    void SetPlayerControl(bool controlled) override;
+    // A cart has no engine.
+    void StartEngine() override {}
+    void StopEngine() override {}
+    void ToggleEngine() override {}
 
     /// Steer angle now: maxAngle × axis "Horizontal".
     float Angle() const;

@@ -11,6 +11,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/TrailRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavSystem.h"
@@ -508,6 +509,28 @@ TEST_F(WalkthroughTest, BreakfastOpensTheCupboardAndSetsTheThingsInTheirPlaces) 
     Until("Breakfast Activity Completed");
     Finish();
     EXPECT_EQ(Levels()[1], "completed Breakfast@2");
+}
+
+// The supermarket: the player pushes the cart (drive mode's vehicle here), riding at its handle; each
+// thing on the list goes into the basket and is ticked, full push draws the skid trails, and the
+// checkout stops the cart and wins.
+TEST_F(WalkthroughTest, TheSupermarketIsShoppedWithTheCartAndEveryThingOnTheListIsTicked) {
+    Begin("level4-supermarket");
+    Until("Task: Now find the milk");
+    const GameObject* cart = GameObject::Find("Cart");
+    ASSERT_NE(cart, nullptr);
+    EXPECT_EQ(GameObject::Find("Player")->transform()->Parent(), cart->transform()) << "at the handle";
+    EXPECT_TRUE(cart->transform()->Find("TrailLeft")->GetComponent<engine::TrailRenderer>()->emitting ||
+                cart->transform()->Find("TrailRight")->GetComponent<engine::TrailRenderer>()->emitting)
+        << "full push draws a trail";
+    Until("Supermarket Activity Completed");
+    for (const char* thing : {"Apples", "Milk", "Bread", "Bananas"}) {
+        EXPECT_TRUE(Shown((std::string("Supermarket/Basket/") + thing).c_str())) << thing << " in the cart";
+        EXPECT_TRUE(Shown((std::string("Supermarket/ShoppingList/Card/") + thing + "/Tick").c_str())) << thing << " ticked";
+    }
+    EXPECT_TRUE(Played("beep"));
+    Finish();
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"started Supermarket@4", "completed Supermarket@4"}));
 }
 
 // The water fight is won by spraying on Sam until the splash gauge is full, and lost by spraying only

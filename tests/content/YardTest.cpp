@@ -177,7 +177,7 @@ TEST_F(YardTest, DraggedPitchStaysWithinItsLimitsAndATeleportLevelsTheViewBehind
 TEST_F(YardTest, DriveModeRidesInTheCarFromTheStickThenStandsDetachedWithEverythingBack) {
     Play("yard-5-drive");
     auto* gm = Lume::GameManager::Instance();
-    engine::Car* car = gm->Car.Get();
+    auto* car = dynamic_cast<engine::Car*>(gm->Car.Get());
     RunTo(1.0);
     gm->SetPlayerPosition(car->transform()->Find("Seat"));
     gm->ChangeToDriveMode(true);

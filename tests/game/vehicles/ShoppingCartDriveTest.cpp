@@ -78,6 +78,25 @@ struct ShoppingCartDriveTest : ::testing::Test {
     ShoppingCartDrive* cart = nullptr;
 };
 
+// As drive mode's vehicle: let go, it ignores the stick and is braked where it stands (also before it
+// ever started); handed the stick again, it drives.
+TEST_F(ShoppingCartDriveTest, LetGoByDriveModeItHoldsStillAndTakenAgainItDrives) {
+    world.LoadSceneText(CartScene("", true));
+    cart = GameObject::Find("Cart")->GetComponent<ShoppingCartDrive>();
+    cart->SetPlayerControl(false);
+    world.Frames(30);
+    const engine::Vector3 parked = cart->transform()->Position();
+    Drive(1, 0.5f, true, 60);
+    EXPECT_LT(engine::Distance(cart->transform()->Position(), parked), 0.01f);
+    for (const char* wheel : {"FL", "FR", "RL", "RR"}) {
+        EXPECT_EQ(Wheel(wheel)->brakeTorque, 5000) << wheel;
+        EXPECT_EQ(Wheel(wheel)->motorTorque, 0) << wheel;
+    }
+    cart->SetPlayerControl(true);
+    Drive(1, 0, true, 60);
+    EXPECT_GT(engine::Distance(cart->transform()->Position(), parked), 0.5f);
+}
+
 TEST_F(ShoppingCartDriveTest, LettingGoOfTheThrottleBrakesEveryWheelAndPressingItAgainDrives) {
     Load();
     EXPECT_TRUE(cart->_brake) << "it starts braked";

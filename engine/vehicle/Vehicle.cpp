@@ -1,0 +1,11 @@
+#include "engine/vehicle/Vehicle.h"
+
+#include "engine/core/Reflect.h"
+
+namespace engine {
+
+void Vehicle::Register(Registry& r) {
+    r.Component<Vehicle>("Vehicle");
+}
+
+}  // namespace engine

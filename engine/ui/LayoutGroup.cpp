@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-Vector2 PreferredSize(const UIRect& rect, const LayoutElement* element) {
-    Vector2 size = rect.Size();
+Vector2 PreferredSize(const UIRect& rect, const LayoutElement* element, const Rect& parent) {
+    Vector2 size = rect.LocalRectIn(parent).Size();
     if (element && element->Enabled() && element->preferredWidth >= 0) size.x = element->preferredWidth;
     if (element && element->Enabled() && element->preferredHeight >= 0) size.y = element->preferredHeight;
     return size;
@@ -22,7 +22,7 @@ Vector2 PreferredSize(const UIRect& rect, const LayoutElement* element) {
 
 }  // namespace
 
-void LayoutGroup::Arrange() {
+void LayoutGroup::Arrange(const Rect& area) {
     std::vector<Item> items;
     for (Transform* child : transform()->Children()) {
         GameObject* object = child->gameObject();
@@ -30,12 +30,11 @@ void LayoutGroup::Arrange() {
         const auto* element = object->GetComponent<LayoutElement>();
         if (!object->ActiveSelf() || !rect || (element && element->Enabled() && element->ignoreLayout))
             continue;
-        items.push_back({rect, PreferredSize(*rect, element)});
+        items.push_back({rect, PreferredSize(*rect, element, area)});
     }
-    const Rect area = UIRect::LocalRectOf(*transform());
     const Rect content{area.x + padding.left, area.y + padding.bottom,
                        area.width - padding.left - padding.right, area.height - padding.top - padding.bottom};
-    Place(items, content);
+    Place(items, content, area);
 }
 
 Vector2 LayoutGroup::BlockOrigin(Vector2 size, const Rect& content) const {
@@ -44,7 +43,7 @@ Vector2 LayoutGroup::BlockOrigin(Vector2 size, const Rect& content) const {
             content.y + (content.height - size.y) * fraction.y};
 }
 
-void LinearLayoutGroup::Place(const std::vector<Item>& items, const Rect& content) {
+void LinearLayoutGroup::Place(const std::vector<Item>& items, const Rect& content, const Rect& own) {
     Vector2 block;
     for (const Item& item : items) {
         if (horizontal_) {
@@ -71,11 +70,11 @@ void LinearLayoutGroup::Place(const std::vector<Item>& items, const Rect& conten
             area.y = cursor - item.size.y;
             cursor -= item.size.y + spacing;
         }
-        item.rect->SetRectInParent(area);
+        item.rect->SetRectInParent(area, own);
     }
 }
 
-void GridLayoutGroup::Place(const std::vector<Item>& items, const Rect& content) {
+void GridLayoutGroup::Place(const std::vector<Item>& items, const Rect& content, const Rect& own) {
     if (items.empty()) return;
     const float pitchX = cellSize.x + spacing.x;
     int perRow = columns;
@@ -91,7 +90,7 @@ void GridLayoutGroup::Place(const std::vector<Item>& items, const Rect& content)
         const int row = static_cast<int>(i) / perRow;
         const float x = origin.x + column * pitchX;
         const float top = origin.y + block.y - row * (cellSize.y + spacing.y);
-        items[i].rect->SetRectInParent({x, top - cellSize.y, cellSize.x, cellSize.y});
+        items[i].rect->SetRectInParent({x, top - cellSize.y, cellSize.x, cellSize.y}, own);
     }
 }
 

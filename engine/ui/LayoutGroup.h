@@ -32,16 +32,16 @@ class LayoutGroup : public Behaviour {
     /// Where the children's block sits when it is smaller than the free area.
     Alignment childAlignment = Alignment::UpperLeft;
 
-    /// Places the children now.
-    void Arrange();
+    /// Places the children now inside `area`, this object's rectangle.
+    void Arrange(const Rect& area);
 
   protected:
     struct Item {
         UIRect* rect;
         Vector2 size;
     };
-    /// Gives each item its area (in this object's space) inside `content`.
-    virtual void Place(const std::vector<Item>& items, const Rect& content) = 0;
+    /// Gives each item its area (in this object's space, whose rectangle is `own`) inside `content`.
+    virtual void Place(const std::vector<Item>& items, const Rect& content, const Rect& own) = 0;
     /// Where a block of `size` sits inside `content` under the child alignment: its minimum corner.
     Vector2 BlockOrigin(Vector2 size, const Rect& content) const;
 };
@@ -54,7 +54,7 @@ class LinearLayoutGroup : public LayoutGroup {
 
   protected:
     explicit LinearLayoutGroup(bool horizontal) : horizontal_(horizontal) {}
-    void Place(const std::vector<Item>& items, const Rect& content) override;
+    void Place(const std::vector<Item>& items, const Rect& content, const Rect& own) override;
 
   private:
     bool horizontal_;
@@ -79,7 +79,7 @@ class GridLayoutGroup : public LayoutGroup {
     int columns = 0;
 
   protected:
-    void Place(const std::vector<Item>& items, const Rect& content) override;
+    void Place(const std::vector<Item>& items, const Rect& content, const Rect& own) override;
 };
 
 }  // namespace engine

@@ -7,13 +7,29 @@
 
 namespace engine {
 
+namespace {
+
+bool IsRootCanvas(const GameObject& object) {
+    const auto* canvas = object.GetComponent<UILayer>();
+    return canvas && canvas->IsRoot();
+}
+
+}  // namespace
+
+// A root canvas without a rectangle of its own needs nothing from above it.
 Rect UIRect::LocalRectOf(const Transform& t) {
     const GameObject* object = t.gameObject();
-    if (const auto* rect = object->GetComponent<UIRect>()) return rect->LocalRect();
     const Transform* parent = t.Parent();
-    if (const auto* canvas = object->GetComponent<UILayer>(); canvas && canvas->IsRoot()) return canvas->CanvasRect();
-    if (!parent) return {};
-    Rect area = LocalRectOf(*parent);
+    if (!object->GetComponent<UIRect>() && (IsRootCanvas(*object) || !parent)) return LocalRectOf(t, {});
+    return LocalRectOf(t, parent ? LocalRectOf(*parent) : Rect{});
+}
+
+Rect UIRect::LocalRectOf(const Transform& t, const Rect& parent) {
+    const GameObject* object = t.gameObject();
+    if (const auto* rect = object->GetComponent<UIRect>()) return rect->LocalRectIn(parent);
+    if (IsRootCanvas(*object)) return object->GetComponent<UILayer>()->CanvasRect();
+    if (!t.Parent()) return {};
+    Rect area = parent;
     const Vector3 local = t.LocalPosition();
     area.x -= local.x;
     area.y -= local.y;
@@ -34,24 +50,23 @@ Rect UIRect::ParentRect() const {
     return parent ? LocalRectOf(*parent) : Rect{};
 }
 
-Vector2 UIRect::AnchorReference() const {
-    const Rect parent = ParentRect();
+Vector2 UIRect::AnchorReference(const Rect& parent) const {
     const Vector2 anchor = anchorMin + Scale(anchorMax - anchorMin, pivot);
     return Vector2{parent.x, parent.y} + Scale(parent.Size(), anchor);
 }
 
-Rect UIRect::LocalRect() const {
-    const Vector2 size = Scale(ParentRect().Size(), anchorMax - anchorMin) + sizeDelta;
+Rect UIRect::LocalRectIn(const Rect& parent) const {
+    const Vector2 size = Scale(parent.Size(), anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Vector2 UIRect::CurrentReference() const {
     const bool kept = hasReference_ && transform()->Parent() == referenceParent_;
-    return kept ? reference_ : AnchorReference();
+    return kept ? reference_ : AnchorReference(ParentRect());
 }
 
-void UIRect::TakeReference() {
-    reference_ = AnchorReference();
+void UIRect::TakeReference(const Rect& parent) {
+    reference_ = AnchorReference(parent);
     referenceParent_ = transform()->Parent();
     hasReference_ = true;
 }
@@ -63,9 +78,12 @@ Vector2 UIRect::AnchoredPosition() const {
 }
 
 void UIRect::SetAnchoredPosition(Vector2 position) {
+    if (transform()) SetAnchoredPosition(position, ParentRect());
+}
+
+void UIRect::SetAnchoredPosition(Vector2 position, const Rect& parent) {
     Transform* t = transform();
-    if (!t) return;
-    TakeReference();
+    TakeReference(parent);
     const Vector2 local = reference_ + position;
     t->SetLocalPosition({local.x, local.y, t->LocalPosition().z});
 }
@@ -74,13 +92,13 @@ void UIRect::Awake() {
     if (!hasReference_) SetAnchoredPosition({});
 }
 
-void UIRect::Sync() {
+void UIRect::Sync(const Rect& parent) {
     Transform* t = transform();
     if (!hasReference_ || t->Parent() != referenceParent_) {
-        TakeReference();
+        TakeReference(parent);
         return;
     }
-    const Vector2 moved = AnchorReference() - reference_;
+    const Vector2 moved = AnchorReference(parent) - reference_;
     if (moved == Vector2::Zero()) return;
     t->SetLocalPosition(t->LocalPosition() + Vector3(moved));
     reference_ += moved;
@@ -103,10 +121,10 @@ void UIRect::SetOffsets(Vector2 min, Vector2 max) {
     SetAnchoredPosition(min + Scale(sizeDelta, pivot));
 }
 
-void UIRect::SetRectInParent(const Rect& area) {
-    sizeDelta = area.Size() - Scale(ParentRect().Size(), anchorMax - anchorMin);
+void UIRect::SetRectInParent(const Rect& area, const Rect& parent) {
+    sizeDelta = area.Size() - Scale(parent.Size(), anchorMax - anchorMin);
     const Vector2 pivotPoint = Vector2{area.x, area.y} + Scale(area.Size(), pivot);
-    SetAnchoredPosition(pivotPoint - AnchorReference());
+    SetAnchoredPosition(pivotPoint - AnchorReference(parent), parent);
 }
 
 std::array<Vector3, 4> UIRect::WorldCorners() const {

@@ -36,7 +36,9 @@ class UIRect : public Behaviour {
     void SetAnchoredPosition(Vector2 position);
 
     /// The rectangle in the object's own space: the pivot is the origin.
-    Rect LocalRect() const;
+    Rect LocalRect() const { return LocalRectIn(ParentRect()); }
+    /// The same, given the rectangle of the parent in the parent's space.
+    Rect LocalRectIn(const Rect& parent) const;
     Vector2 Size() const { return LocalRect().Size(); }
     /// Sets the size delta so that the size under the current anchors is `size`.
     void SetSize(Vector2 size);
@@ -45,13 +47,16 @@ class UIRect : public Behaviour {
     Vector2 OffsetMax() const;
     void SetOffsets(Vector2 min, Vector2 max);
     /// Covers `area`, given in the parent's space, keeping anchors and pivot.
-    void SetRectInParent(const Rect& area);
+    void SetRectInParent(const Rect& area) { SetRectInParent(area, ParentRect()); }
+    /// The same, given the parent's rectangle.
+    void SetRectInParent(const Rect& area, const Rect& parent);
 
     /// Bottom left, top left, top right, bottom right, in world space (screen pixels inside a canvas).
     std::array<Vector3, 4> WorldCorners() const;
 
-    /// Moves the transform with its reference point, if that has moved since the last call.
-    void Sync();
+    /// Moves the transform with its reference point, if that has moved since the last call; `parent` is
+    /// the parent's rectangle.
+    void Sync(const Rect& parent);
 
     void Awake() override;
 
@@ -59,6 +64,8 @@ class UIRect : public Behaviour {
     /// other object, its parent's rectangle (a plain object in a canvas covers its parent); empty outside
     /// a canvas.
     static Rect LocalRectOf(const Transform& transform);
+    /// The same, given the rectangle of its parent (the layout pass hands each child its parent's).
+    static Rect LocalRectOf(const Transform& transform, const Rect& parent);
     /// Whether a screen point falls in the object's rectangle, turned and scaled as its transform is.
     static bool ContainsScreenPoint(const Transform& transform, Vector2 point);
     /// The world position of the rectangle's centre.
@@ -66,10 +73,11 @@ class UIRect : public Behaviour {
 
   private:
     Rect ParentRect() const;
-    Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Rect& parent) const;
     /// The reference point the transform's position is measured from now.
     Vector2 CurrentReference() const;
-    void TakeReference();
+    void TakeReference(const Rect& parent);
+    void SetAnchoredPosition(Vector2 position, const Rect& parent);
 
     // The reference point the transform was last placed against, and under which parent.
     Vector2 reference_;

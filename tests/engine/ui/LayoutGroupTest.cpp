@@ -96,4 +96,32 @@ TEST_F(LayoutGroupTest, AChildTakenOutAndPutBackIsPlacedAgain) {
     EXPECT_EQ(Centre("Canvas/Panel/A"), (Vector2{440 + 60 + 40 + 50, 510 - 25})) << "now last in the row";
 }
 
+// The layout pass hands each object its parent's rectangle: a row resized by the column it sits in must
+// hand its new size to its own children in the same pass.
+TEST_F(LayoutGroupTest, NestedGroupsPlaceGrandchildrenInTheSizeTheirParentWasJustGiven) {
+    Load(R"(scene: Test
+objects:
+  - name: Canvas
+    components: [{type: UILayer, scaleMode: ConstantPixelSize}]
+    children:
+      - name: Column
+        components: [{type: UIRect, sizeDelta: [400, 300]}, {type: VerticalLayoutGroup}]
+        children:
+          - name: Row
+            components:
+              - {type: UIRect, sizeDelta: [10, 10]}
+              - {type: LayoutElement, preferredWidth: 200, preferredHeight: 40}
+              - {type: HorizontalLayoutGroup, childAlignment: UpperRight}
+            children:
+              - name: Cell
+                components: [{type: UIRect, sizeDelta: [20, 20]}]
+              - name: Corner
+                components: [{type: UIRect, anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 1], sizeDelta: [6, 6]}, {type: LayoutElement, ignoreLayout: true}]
+)");
+    // The column's top left is (440, 510); the row takes its preferred 200 x 40 there.
+    EXPECT_EQ(Centre("Canvas/Column/Row"), (Vector2{540, 490}));
+    EXPECT_EQ(Centre("Canvas/Column/Row/Cell"), (Vector2{630, 500})) << "at the row's new top right";
+    EXPECT_EQ(Centre("Canvas/Column/Row/Corner"), (Vector2{637, 507})) << "anchored to the row's new corner";
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <atomic>
+
 #include "engine/core/Assert.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -29,7 +31,16 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
 
 // Components go before the transform, which others' destructors may still read.
 GameObject::~GameObject() {
-    while (components_.size() > 1) components_.pop_back();
+    while (components_.size() > 1) {
+        ForgetLookups();
+        components_.pop_back();
+    }
+    ForgetLookups();
+}
+
+uint32_t GameObject::NextLookupType() {
+    static std::atomic<uint32_t> last = 0;
+    return ++last;
 }
 
 GameObject* GameObject::CreateDormant(std::string name, Scene* scene) {
@@ -71,6 +82,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     World::Current().GetLifecycle().ComponentAttached(raw);
 }
 

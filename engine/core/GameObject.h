@@ -2,6 +2,8 @@
 // Objects are created through Create (owned by the world) and end through Object::Destroy.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +86,20 @@ private:
     explicit GameObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
 
+    /// Results of GetComponent<T> by type, so that per-frame lookups skip the search over the components;
+    /// made on the first lookup, direct-mapped by the type's number, emptied whenever the list changes.
+    struct CachedLookup {
+        uint32_t type = 0;  ///< 0: empty
+        void* found = nullptr;
+    };
+    using LookupCache = std::array<CachedLookup, 8>;
+    template <class T>
+    static uint32_t LookupType();
+    static uint32_t NextLookupType();
+    void ForgetLookups() const {
+        if (lookups_) lookups_->fill({});
+    }
+
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -94,6 +110,7 @@ private:
     bool destroying_ = false;  ///< its destruction has begun: callbacks of its subtree are running
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
+    mutable std::unique_ptr<LookupCache> lookups_;  ///< before the components: it outlives their destructors
     std::vector<std::unique_ptr<Component>> components_;
     size_t storeIndex_ = 0;
 };

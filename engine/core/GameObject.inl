@@ -15,10 +15,22 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
+uint32_t GameObject::LookupType() {
+    static const uint32_t type = NextLookupType();
+    return type;
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
+    const uint32_t type = LookupType<T>();
+    if (!lookups_) lookups_ = std::make_unique<LookupCache>();
+    CachedLookup& entry = (*lookups_)[type % lookups_->size()];
+    if (entry.type == type) return static_cast<T*>(entry.found);
+    T* found = nullptr;
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    entry = {type, found};
+    return found;
 }
 
 template <class T>

@@ -320,9 +320,12 @@ void Lifecycle::DestroyComponentNow(Component* component) {
         world_.Invokes().CancelAll(b);
         if (b->awoken_) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
     }
+    // The component's destructor may look components up: nothing found before or during it is kept.
     auto& list = object->components_;
+    object->ForgetLookups();
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; }),
                list.end());
+    object->ForgetLookups();
 }
 
 void Lifecycle::FlushDestroys() {

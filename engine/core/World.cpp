@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 #include "engine/core/Assert.h"
@@ -12,36 +13,37 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
-namespace {
-World* g_current = nullptr;
-}
 
 World::World(WorldOptions options)
     : options_(std::move(options)),
-      previous_(g_current),
+      previous_(current_),
       lifecycle_(std::make_unique<Lifecycle>(*this)),
       routines_(std::make_unique<RoutineScheduler>(*this)),
       invokes_(std::make_unique<InvokeScheduler>(*this)),
       random_(std::make_unique<Random>(options_.seed)),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", "", -1)) {
-    g_current = this;
+    current_ = this;
 }
 
 // Objects end first (their callbacks may still use services), then services in reverse creation order.
 World::~World() {
-    g_current = this;
+    current_ = this;
     while (!scenes_.empty()) UnloadScene(scenes_.back().get());
     while (!persistentScene_->roots_.empty()) lifecycle_->DestroyImmediate(persistentScene_->roots_.back());
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
-    g_current = previous_;
+    // A service is out of reach before its destructor runs, while the earlier ones still are.
+    while (!services_.empty()) {
+        auto [index, service] = std::move(services_.back());
+        services_.pop_back();
+        servicesByIndex_[index] = nullptr;
+        service.reset();
+    }
+    current_ = previous_;
 }
 
-World& World::Current() {
-    FW_INVARIANT(g_current != nullptr, "no world is running");
-    return *g_current;
+size_t World::NextServiceIndex() {
+    static std::atomic<size_t> next = 0;
+    return next++;
 }
-
-World* World::CurrentOrNull() { return g_current; }
 
 void World::AddPhase(FramePhase phase, int order, std::function<void()> work) {
     auto& list = phases_[phase];
@@ -121,7 +123,7 @@ void World::PhysicsSteps() {
 //  7. deferred destroys, then debug lines dropped (-10), input ages (0), test buttons age (0), address
 //     openers reaped (50), scene loads that are due (100)
 void World::Frame(double realDelta) {
-    g_current = this;
+    current_ = this;
     AdvanceClock(realDelta);
     RunPhase(FramePhase::Input);
     PhysicsSteps();

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -100,8 +100,11 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static World* CurrentOrNull();
+    static World& Current() {
+        FW_INVARIANT(current_ != nullptr, "no world is running");
+        return *current_;
+    }
+    static World* CurrentOrNull() { return current_; }
 
     const WorldOptions& Options() const { return options_; }
     Clock& GetClock() { return clock_; }
@@ -115,6 +118,9 @@ class World {
     T& Service();
     template <class T>
     T* FindService() const;
+    /// Each service type's slot, the same in every world: numbered on the type's first use.
+    template <class T>
+    static size_t ServiceIndex();
 
     /// Registers a module's work at its row of kFrameWork.
     void AddPhase(FrameWork work, std::function<void()> run);
@@ -147,6 +153,9 @@ class World {
     size_t ObjectCount() const { return objects_.size(); }
 
   private:
+    static size_t NextServiceIndex();
+    template <class T>
+    T& CreateService(size_t index);
     void RunPhase(FramePhase phase);
     void PhysicsSteps();
     void AdvanceClock(double realDelta);
@@ -169,29 +178,42 @@ class World {
     Scene* activeScene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::map<FramePhase, std::vector<PhaseWork>> phases_;
-    std::map<std::type_index, std::unique_ptr<WorldService>> services_;
-    std::vector<std::type_index> serviceOrder_;
+    // Services in creation order (they end in reverse), and by their slot for lookups.
+    std::vector<std::pair<size_t, std::unique_ptr<WorldService>>> services_;
+    std::vector<WorldService*> servicesByIndex_;
+    static inline World* current_ = nullptr;
 };
 
 template <class T>
+size_t World::ServiceIndex() {
+    static const size_t index = NextServiceIndex();
+    return index;
+}
+
+template <class T>
 T& World::Service() {
-    auto it = services_.find(typeid(T));
-    if (it != services_.end()) return static_cast<T&>(*it->second);
+    if (T* found = FindService<T>()) return *found;
+    return CreateService<T>(ServiceIndex<T>());
+}
+
+template <class T>
+T* World::FindService() const {
+    const size_t index = ServiceIndex<T>();
+    return index < servicesByIndex_.size() ? static_cast<T*>(servicesByIndex_[index]) : nullptr;
+}
+
+template <class T>
+T& World::CreateService(size_t index) {
     std::unique_ptr<T> created;
     if constexpr (std::is_constructible_v<T, World&>)
         created = std::make_unique<T>(*this);
     else
         created = std::make_unique<T>();
     T& ref = *created;
-    services_.emplace(typeid(T), std::move(created));
-    serviceOrder_.push_back(typeid(T));
+    if (servicesByIndex_.size() <= index) servicesByIndex_.resize(index + 1, nullptr);
+    servicesByIndex_[index] = &ref;
+    services_.emplace_back(index, std::move(created));
     return ref;
-}
-
-template <class T>
-T* World::FindService() const {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
 }
 
 }  // namespace engine

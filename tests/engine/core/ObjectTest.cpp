@@ -215,6 +215,44 @@ TEST_F(FindTest, FindObjectOfTypeSkipsDisabledAndInactiveUnlessAsked) {
     EXPECT_EQ(engine::FindObjectsOfType<Probe>(), std::vector<Probe*>{live});
 }
 
+struct Part : engine::Behaviour {};
+struct SpecialPart : Part {};
+struct Other : engine::Behaviour {};
+
+// Lookups by type are kept per object; every change of its component list must be seen by the next one.
+TEST_F(FindTest, ComponentLookupsFollowTheComponentList) {
+    GameObject* object = GameObject::Create("Parts");
+    EXPECT_EQ(object->GetComponent<Part>(), nullptr);
+    SpecialPart* special = object->AddComponent<SpecialPart>();
+    EXPECT_EQ(object->GetComponent<Part>(), special) << "a miss is not kept once the type is added";
+    Part* plain = object->AddComponent<Part>();
+    EXPECT_EQ(object->GetComponent<Part>(), special) << "the first in the list, derived types included";
+    EXPECT_EQ(object->GetComponent<Other>(), nullptr);
+    Object::DestroyImmediate(special);
+    EXPECT_EQ(object->GetComponent<Part>(), plain);
+    EXPECT_EQ(object->GetComponent<SpecialPart>(), nullptr);
+    Object::Destroy(plain);
+    EXPECT_EQ(object->GetComponent<Part>(), plain) << "until the end of the frame";
+    world.Frame();
+    EXPECT_EQ(object->GetComponent<Part>(), nullptr);
+    EXPECT_EQ(object->GetComponent<engine::Transform>(), object->transform());
+}
+
+// Components end last first; one that looks up a sibling as it ends must not get one that already has.
+TEST_F(FindTest, AComponentEndingWithItsObjectDoesNotFindSiblingsThatEndedBefore) {
+    struct Looker : engine::Behaviour {
+        Other** seen = nullptr;
+        ~Looker() override { *seen = GetComponent<Other>(); }
+    };
+    Other* seen = nullptr;
+    GameObject* object = GameObject::Create("Siblings");
+    object->AddComponent<Looker>()->seen = &seen;
+    Other* other = object->AddComponent<Other>();
+    ASSERT_EQ(object->GetComponent<Other>(), other);
+    Object::DestroyImmediate(object);
+    EXPECT_EQ(seen, nullptr);
+}
+
 TEST_F(FindTest, ComponentSearchInChildrenAndParents) {
     Probe* onNext = next->AddComponent<Probe>();
     Probe* onHidden = hidden->AddComponent<Probe>();

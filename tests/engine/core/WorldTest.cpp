@@ -105,6 +105,30 @@ TEST_F(WorldTest, ServicesAreMadeOnceAndEndInReverseOrder) {
     EXPECT_EQ(&engine::World::Current(), &world) << "the outer world is current again";
 }
 
+// Services sit in slots numbered per type for every world: each world still has its own, and one that is
+// ending is out of reach while those made before it are not.
+TEST_F(WorldTest, EachWorldHasItsOwnServicesAndAnEndingOneIsOutOfReach) {
+    struct Earlier : engine::WorldService {};
+    struct Later : engine::WorldService {
+        engine::World* world = nullptr;
+        bool* done = nullptr;
+        ~Later() override { *done = world->FindService<Earlier>() && !world->FindService<Later>(); }
+    };
+    Earlier& outer = world.Service<Earlier>();
+    bool done = false;
+    {
+        engine::World inner;
+        EXPECT_EQ(inner.FindService<Earlier>(), nullptr);
+        EXPECT_NE(&inner.Service<Earlier>(), &outer);
+        Later& later = inner.Service<Later>();
+        later.world = &inner;
+        later.done = &done;
+    }
+    EXPECT_TRUE(done) << "the later service saw the earlier one and not itself as it ended";
+    EXPECT_EQ(world.FindService<Later>(), nullptr);
+    EXPECT_EQ(&world.Service<Earlier>(), &outer);
+}
+
 }  // namespace
 
 // The frame-order comment in World.cpp lists every row of kFrameWork as "name (order)" within the

@@ -1,7 +1,8 @@
 // Frame dispatch cost: N subscribers each moving a point at 2 m/s toward the next corner of a 20 m
 // square (switching within 0.5 m), driven (a) by per-component frame updates, (b) through GameManager's
 // frame list, against (c) a plain loop over a struct array doing the same step. "Shuffled" variants
-// enable the subscribers in an order unrelated to their memory order.
+// enable the subscribers in an order unrelated to their memory order. "Transform" variants move their
+// object's transform, as game code moves objects, through frame updates and through a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector3.h"
 #include "game/core/GameManager.h"
@@ -47,6 +49,17 @@ public:
     void OnDisable() override { Lume::RemoveTick(this); }
     void TickUpdate() { Step(point, next, engine::Time::DeltaTime()); }
     Vector3 point;
+    int next = 1;
+};
+
+class WalkerTransform : public engine::Behaviour {
+public:
+    void Update() override {
+        engine::Transform* t = transform();
+        Vector3 point = t->Position();
+        Step(point, next, engine::Time::DeltaTime());
+        t->SetPosition(point);
+    }
     int next = 1;
 };
 
@@ -99,6 +112,22 @@ void ComponentUpdatesShuffled(benchmark::State& s) { WorldFrame<WalkerBehaviour>
 void FrameList(benchmark::State& s) { WorldFrame<WalkerTick>(s, false, true); }
 void FrameListShuffled(benchmark::State& s) { WorldFrame<WalkerTick>(s, true, true); }
 void EmptyUpdates(benchmark::State& s) { WorldFrame<EmptyBehaviour>(s, false, false); }
+void TransformUpdates(benchmark::State& s) { WorldFrame<WalkerTransform>(s, false, false); }
+
+void TransformLoop(benchmark::State& state) {
+    Scene<WalkerTransform> scene(static_cast<int>(state.range(0)), false, false);
+    const float dt = 1.0f / 60.0f;
+    for (auto _ : state) {
+        for (WalkerTransform* w : scene.subscribers) {
+            engine::Transform* t = w->transform();
+            Vector3 point = t->Position();
+            Step(point, w->next, dt);
+            t->SetPosition(point);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
 
 // The baseline for EmptyUpdates: the same objects, their empty Update called through a plain loop.
 void EmptyVirtualCalls(benchmark::State& state) {
@@ -119,4 +148,6 @@ BENCHMARK(ComponentUpdatesShuffled)->Arg(10000)->Arg(100000);
 BENCHMARK(FrameList)->Arg(10000)->Arg(100000);
 BENCHMARK(FrameListShuffled)->Arg(10000)->Arg(100000);
 BENCHMARK(EmptyUpdates)->Arg(10000)->Arg(100000);
+BENCHMARK(TransformUpdates)->Arg(10000)->Arg(100000);
+BENCHMARK(TransformLoop)->Arg(10000)->Arg(100000);
 BENCHMARK(EmptyVirtualCalls)->Arg(10000)->Arg(100000);

@@ -16,8 +16,10 @@ void main() {
 }
 )";
 
-// Edge blending: where the corners' brightness differs enough, the pixel is blended with samples along
-// the edge's direction (the direction from the corners' brightness gradient); elsewhere it is copied.
+// Edge blending: where the corners' brightness differs enough, the pixel takes the mean of two samples a
+// little way along the edge (the direction from the corners' brightness gradient), unless that mean
+// falls outside the neighbourhood's brightness; elsewhere it is copied. Software rendering runs both
+// sides of a branch, so the blend is worked out for every pixel and kept to two filtered reads.
 // Outline: darkened where the pixel to the right or above is markedly farther away, which marks the near
 // side of silhouettes. Plain texel reads wherever filtering is not needed: software rendering pays for
 // every filtered read.
@@ -29,9 +31,11 @@ uniform vec2 uTexel;
 uniform vec2 uPlanes;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-float Metres(float depth) {
-    float z = depth * 2.0 - 1.0;
-    return 2.0 * uPlanes.x * uPlanes.y / (uPlanes.y + uPlanes.x - z * (uPlanes.y - uPlanes.x));
+// In inverse proportion to the distance from the camera: the ratio of two of them is the ratio of the
+// distances, with one division instead of one per depth.
+float Nearness(float depth) {
+    float span = uPlanes.y - uPlanes.x;
+    return uPlanes.y + uPlanes.x + span - 2.0 * span * depth;
 }
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
@@ -44,18 +48,16 @@ void main() {
     float lowest = min(lm, min(min(lnw, lne), min(lsw, lse)));
     float highest = max(lm, max(max(lnw, lne), max(lsw, lse)));
     vec3 color = m;
-    if (highest - lowest > max(0.05, highest * 0.125)) {
-        vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
-        float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
-        dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
-        vec3 inner = 0.5 * (texture(uColor, vUv - dir / 6.0).rgb + texture(uColor, vUv + dir / 6.0).rgb);
-        vec3 outer = 0.5 * inner + 0.25 * (texture(uColor, vUv - dir * 0.5).rgb + texture(uColor, vUv + dir * 0.5).rgb);
-        float lo = Luma(outer);
-        color = lo < lowest || lo > highest ? inner : outer;
-    }
-    float here = Metres(texelFetch(uDepth, p, 0).r);
-    float farther = max(Metres(texelFetch(uDepth, p + ivec2(1, 0), 0).r), Metres(texelFetch(uDepth, p + ivec2(0, 1), 0).r));
-    float edge = smoothstep(0.04, 0.12, (farther - here) / here);
+    bool contrasted = highest - lowest > max(0.05, highest * 0.125);
+    vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+    float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
+    vec3 along = 0.5 * (texture(uColor, vUv - dir * 0.25).rgb + texture(uColor, vUv + dir * 0.25).rgb);
+    float la = Luma(along);
+    if (contrasted && la >= lowest && la <= highest) color = along;
+    float here = Nearness(texelFetch(uDepth, p, 0).r);
+    float farther = Nearness(max(texelFetch(uDepth, p + ivec2(1, 0), 0).r, texelFetch(uDepth, p + ivec2(0, 1), 0).r));
+    float edge = smoothstep(0.04, 0.12, here / farther - 1.0);
     fragColor = vec4(color * (1.0 - 0.45 * edge), 1.0);
 }
 )";

@@ -33,10 +33,12 @@ constexpr Color kSky{0.58f, 0.76f, 0.93f, 1};
 constexpr Vector3 kDefaultSunDirection{0.35f, -1.0f, 0.45f};
 constexpr Color kDefaultAmbient{0.36f, 0.36f, 0.4f, 1};
 
-// One shader in two builds: PER_PIXEL works the light out for every pixel; without it, for every vertex
-// (the cheaper fallback), with only the sun's shadow looked up per pixel. Both light with the sun (shadowed
-// through the shadow map), up to four point lights, an ambient light that is a little brighter from
-// above than from below, and a faint rim of light along edges that face away from the camera.
+// One shader in several builds: PER_PIXEL works the light out for every pixel; without it, for every
+// vertex (the cheaper fallback), with only the sun's shadow looked up per pixel. SHADOWS looks the sun's
+// shadow up and POINT_LIGHTS adds up to four point lights; software rendering runs both sides of every
+// branch, so what a frame does not need is left out of the build rather than switched off by a uniform.
+// All light with the sun, an ambient light that is a little brighter from above than from below, and a
+// faint rim of light along edges that face away from the camera.
 const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -94,7 +96,6 @@ in vec4 vColor;
 in vec3 vShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadows;
 uniform float uShadowTexel;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -111,9 +112,13 @@ in vec3 vSun;
 out vec4 fragColor;
 // Two filtered lookups a texel and a half apart across the diagonal: an edge about three texels soft.
 float Lit() {
-    if (uShadows == 0 || any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+#ifdef SHADOWS
+    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
     float d = uShadowTexel * 0.75;
     return 0.5 * (texture(uShadowMap, vShadow + vec3(-d, -d, 0.0)) + texture(uShadowMap, vShadow + vec3(d, d, 0.0)));
+#else
+    return 1.0;
+#endif
 }
 void main() {
     vec4 base = texture(uTexture, vUv) * uColor * vColor;
@@ -144,11 +149,13 @@ vec3 Ambient(vec3 n) { return uAmbient * (0.85 + 0.15 * n.y); }
 vec3 Sun(vec3 n) { return uSunColor * max(dot(n, -uSunDirection), 0.0); }
 vec3 Points(vec3 n, vec3 world) {
     vec3 sum = vec3(0.0);
+#ifdef POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPositions[i].xyz - world;
         float fade = clamp(1.0 - length(toLight) / uPointPositions[i].w, 0.0, 1.0);
         sum += uPointColors[i] * max(dot(n, normalize(toLight)), 0.0) * fade * fade;
     }
+#endif
     return sum;
 }
 vec3 Rim(vec3 n, vec3 world) {
@@ -157,10 +164,13 @@ vec3 Rim(vec3 n, vec3 world) {
 }
 )";
 
-// The two builds of the lit shader: the version line, the build's switch, and the shared lighting code
-// where the stage asks for it.
-std::string Build(const char* stage, bool perPixel) {
-    std::string source = std::string("#version 330 core\n") + (perPixel ? "#define PER_PIXEL 1\n" : "") + stage;
+// A build of the lit shader: the version line, the build's switches, and the shared lighting code where
+// the stage asks for it.
+std::string Build(const char* stage, int variant) {
+    const bool perPixel = variant & SceneRenderer::kPerPixel;
+    std::string source = std::string("#version 330 core\n") + (perPixel ? "#define PER_PIXEL 1\n" : "") +
+                         (variant & SceneRenderer::kShadowed ? "#define SHADOWS 1\n" : "") +
+                         (variant & SceneRenderer::kPointLit ? "#define POINT_LIGHTS 1\n" : "") + stage;
     const bool here = perPixel == (stage == kFragmentShader);
     source.replace(source.find("LIGHTING"), 8, here ? kLighting : "");
     return source;
@@ -194,8 +204,8 @@ struct SceneRenderer::Lights {
     std::vector<const Light*> points;
 };
 
-SceneRenderer::LitProgram::LitProgram(bool perPixel, std::string& error)
-    : program(Build(kVertexShader, perPixel).c_str(), Build(kFragmentShader, perPixel).c_str(), error),
+SceneRenderer::LitProgram::LitProgram(int variant, std::string& error)
+    : program(Build(kVertexShader, variant).c_str(), Build(kFragmentShader, variant).c_str(), error),
       model(program.Uniform("uModel")),
       normalMatrix(program.Uniform("uNormalMatrix")),
       uvTransform(program.Uniform("uUvTransform")),
@@ -209,8 +219,7 @@ SceneRenderer::SceneRenderer(std::string& error) {
     const auto make = [&error](auto& part, auto&&... args) {
         if (error.empty()) part = std::make_unique<std::remove_reference_t<decltype(*part)>>(args..., error);
     };
-    make(perPixel_, true);
-    make(perVertex_, false);
+    for (int variant = 0; variant < kVariants; ++variant) make(lit_[variant], variant);
     make(depth_);
     make(shadows_);
     make(frame_);
@@ -250,7 +259,10 @@ SceneRenderer::Lights SceneRenderer::FindLights(const GraphicsSystem& graphics, 
             ambient = ambient + Scaled(*light);
             hasAmbient = true;
         }
-        if (light->lightType == LightType::Point && light->range > 0) lights.points.push_back(light);
+        // A point light turned down to nothing adds nothing, and leaving it out spares every pixel the sum.
+        const Color c = Scaled(*light);
+        if (light->lightType == LightType::Point && light->range > 0 && c.r + c.g + c.b > 0)
+            lights.points.push_back(light);
     }
     const Vector3 eye = camera.transform()->Position();
     std::sort(lights.points.begin(), lights.points.end(), [&](const Light* a, const Light* b) {
@@ -411,7 +423,9 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
     glClearColor(kSky.r, kSky.g, kSky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) {
-        const LitProgram& p = settings.perPixelLighting ? *perPixel_ : *perVertex_;
+        const int variant = (settings.perPixelLighting ? kPerPixel : 0) | (shadowed ? kShadowed : 0) |
+                            (lights.points.empty() ? 0 : kPointLit);
+        const LitProgram& p = *lit_[variant];
         const Vector3 eye = camera->transform()->Position();
         const Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
         const auto begin = [&] {
@@ -420,7 +434,6 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
             glUniform1i(p.program.Uniform("uShadowMap"), 1);
             glUniformMatrix4fv(p.program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
             glUniformMatrix4fv(p.program.Uniform("uWorldToShadow"), 1, GL_FALSE, shadows_->WorldToMap().m);
-            glUniform1i(p.program.Uniform("uShadows"), shadowed ? 1 : 0);
             glUniform1f(p.program.Uniform("uShadowTexel"), 1.0f / ShadowMap::kSize);
             glUniform1f(p.program.Uniform("uShadowOffset"), shadows_->TexelSize() * 1.5f);
             glUniform3f(p.program.Uniform("uEye"), eye.x, eye.y, eye.z);

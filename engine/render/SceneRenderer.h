@@ -6,6 +6,7 @@
 // off for slow machines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -43,12 +44,15 @@ class SceneRenderer {
               const RenderSettings& settings);
     TextureCache& Textures() { return textures_; }
 
+    /// The lit shader's builds, by what they work out: bits of a variant.
+    enum Variant { kPerPixel = 1, kShadowed = 2, kPointLit = 4, kVariants = 8 };
+
   private:
     struct Item;
     struct Lights;
     /// A build of the lit shader with the uniforms set for every item, looked up once.
     struct LitProgram {
-        LitProgram(bool perPixel, std::string& error);
+        LitProgram(int variant, std::string& error);
         GlProgram program;
         GLint model, normalMatrix, uvTransform, color, emission, lit, twoSided;
     };
@@ -63,8 +67,7 @@ class SceneRenderer {
     const GpuMesh* SolidMesh(const MeshRenderer& renderer);
     void DrawItem(const LitProgram& program, const Item& item);
 
-    std::unique_ptr<LitProgram> perPixel_;
-    std::unique_ptr<LitProgram> perVertex_;
+    std::array<std::unique_ptr<LitProgram>, kVariants> lit_;
     std::unique_ptr<DepthOnly> depth_;
     std::unique_ptr<ShadowMap> shadows_;
     std::unique_ptr<FrameTarget> frame_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunRecord.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/timeline/CutsceneDirector.h"
@@ -109,6 +112,43 @@ struct WalkthroughTest : ::testing::Test {
                                                    engine::QueryTriggers::Ignore)
                         .empty())
             << "not inside a collider";
+    }
+
+    // Sitting, held on its mark.
+    static void ExpectSeatedOn(const engine::Transform& character, const char* mark) {
+        const auto* animator = character.gameObject()->GetComponent<engine::AnimationController>();
+        EXPECT_EQ(animator->CurrentState().name, "Sit") << character.Name();
+        EXPECT_LT(engine::Distance(character.Position(), GameObject::Find(mark)->transform()->Position()), 0.05f)
+            << character.Name();
+    }
+    // The path of the first shape drawn on the line from `eye` to the middle of `target`'s shape, other
+    // than the target's own; "" when nothing is in the way. Shapes count as their boxes.
+    static std::string FirstShapeBetween(engine::Vector3 eye, const GameObject& target) {
+        const engine::Vector3 end =
+            target.transform()->TransformPoint(target.GetComponent<engine::MeshRenderer>()->center);
+        std::string first;
+        float nearest = 1;
+        for (const engine::MeshRenderer* r : engine::FindObjectsOfType<engine::MeshRenderer>()) {
+            if (!r->IsActiveAndEnabled() || r->transform()->IsChildOf(target.transform())) continue;
+            const engine::Vector3 a = r->transform()->InverseTransformPoint(eye) - r->center;
+            const engine::Vector3 b = r->transform()->InverseTransformPoint(end) - r->center;
+            float enter = 0, leave = 1;
+            for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
+                const float half = r->size[axis] * 0.5f, from = a[axis], step = b[axis] - a[axis];
+                if (std::abs(step) < 1e-6f) {
+                    if (std::abs(from) > half) leave = -1;
+                    continue;
+                }
+                const float t0 = (-half - from) / step, t1 = (half - from) / step;
+                enter = std::max(enter, std::min(t0, t1));
+                leave = std::min(leave, std::max(t0, t1));
+            }
+            if (enter <= leave && enter < nearest) {
+                nearest = enter;
+                first = r->gameObject()->Path();
+            }
+        }
+        return first;
     }
 
     test::TestWorld world;
@@ -368,13 +408,27 @@ TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton)
     EXPECT_TRUE(world.Log().Contains("Task: Press Use to sit down"))
         << "standing by the bed armed the button";
     EXPECT_EQ(Text("HUD/Controls/Action/Label"), "Use") << "named as the task names it";
-    Until("Task: Open the book");
-    EXPECT_FALSE(Shown("HUD/Controls/Action")) << "one press consumes the assignment";
-    // Show me leads to the marked book.
-    const engine::Vector3 book = GameObject::Find("Level 2/StoryBook")->transform()->Position();
+    // Show me leads to the bed.
     const std::vector<engine::Vector3>& ribbon = PathManager::Instance()->corners;
     ASSERT_TRUE(walk.RunUntil([&] { return ribbon.size() >= 2; }, 2)) << "Show me drew the way";
-    ExpectNear(ribbon.back(), book);
+    ExpectNear(ribbon.back(), GameObject::Find("Level 2/BedZone")->transform()->Position());
+    Until("Task: Open the book");
+    EXPECT_FALSE(Shown("HUD/Controls/Action")) << "one press consumes the assignment";
+    // The player and Mum sit on the bed, and the book beside them is in plain view once the camera has
+    // come round from the close-up.
+    world.World().RunFrames(150);
+    const engine::Transform* player = Lume::GameManager::Instance()->Player->transform();
+    ExpectSeatedOn(*player, "Level 2/PlayerSit");
+    ExpectSeatedOn(*GameObject::Find("Level 2/Mum")->transform(), "Level 2/MumSit");
+    const GameObject* book = GameObject::Find("Level 2/StoryBook");
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Vector3 onScreen = camera->WorldToScreenPoint(book->transform()->Position());
+    EXPECT_GT(onScreen.z, 0);
+    EXPECT_GT(onScreen.x, 0);
+    EXPECT_LT(onScreen.x, engine::Screen::Width());
+    EXPECT_GT(onScreen.y, 0);
+    EXPECT_LT(onScreen.y, engine::Screen::Height());
+    EXPECT_EQ(FirstShapeBetween(camera->transform()->Position(), *book), "") << "nothing drawn in front of the book";
     Until("Level 2 Activity Completed");
     Finish();
 }

@@ -124,6 +124,7 @@ void MenuSystem::Tick() {
     Menu* top = Top();
     if (!top) return;
     if (Input::GetButtonDown("Cancel") || Input::GetKeyDown("Escape")) {
+        shown_ = true;
         top->onBack.Invoke();  // it may close this menu and show another: the rest waits for next frame
         return;
     }

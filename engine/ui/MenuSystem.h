@@ -1,8 +1,9 @@
 // The menus of a world in the order they were shown (enabled, or grown from nothing like a dialogue box
 // opening), and the keyboard and gamepad focus of the one shown last (see Menu.h). It reads the virtual
 // buttons "UiUp", "UiDown", "UiLeft", "UiRight", "Submit" and "Cancel", the key "Tab" and the key "Escape"
-// (for input scripts) after the UI's pointer pass; a pointer press hides the focus frame until keys are used
-// again.
+// (for input scripts) after the UI's pointer pass. The focus frame is drawn from the start, so that the first
+// press of Enter or a pad's A goes to a control the player can see; a pointer press hides it until a menu
+// key or button is used again.
 #pragma once
 
 #include <vector>
@@ -27,8 +28,8 @@ class MenuSystem : public WorldService {
     Menu* Top() const;
     /// The focused control of the top menu, or nullptr.
     Selectable* Focused() const;
-    /// Whether the focus frame is drawn: keys or a gamepad moved or used the focus since the last
-    /// pointer press.
+    /// Whether the focus frame is drawn: no pointer was pressed yet, or keys or a gamepad moved or used
+    /// the focus since the last pointer press.
     bool FocusShown() const { return shown_ && Focused(); }
     void Focus(Selectable* control);
 
@@ -50,7 +51,7 @@ class MenuSystem : public WorldService {
     std::vector<Entry> menus_;
     Ref<Menu> focusMenu_;
     Ref<Selectable> focus_;
-    bool shown_ = false;
+    bool shown_ = true;
 };
 
 }  // namespace engine

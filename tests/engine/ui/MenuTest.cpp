@@ -1,7 +1,8 @@
 // Menus worked with keys and gamepads: the focus starts on the chosen control, moves by direction to the
-// nearest control that way, Tab cycles, Submit presses, left and right move a slider; back goes to the
-// menu shown last, a closed (scaled to nothing) or non-navigable menu behaves as documented, and controls
-// of a panel with its own menu belong to that panel.
+// nearest control that way, Tab cycles, Submit presses, left and right move a slider; the focus frame shows
+// until a pointer press and again on any menu key; back goes to the menu shown last, a closed (scaled to
+// nothing) or non-navigable menu behaves as documented, and controls of a panel with its own menu belong
+// to that panel.
 #include "engine/ui/Menu.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,6 @@ objects:
 
 TEST_F(MenuTest, DirectionsMoveTheFocusToTheNearestControlThatWay) {
     EXPECT_EQ(Focused(), "Canvas/Play");
-    EXPECT_FALSE(MenuSystem::Get().FocusShown()) << "no frame until keys are used";
     struct Step {
         const char* button;
         const char* focused;
@@ -81,10 +81,30 @@ TEST_F(MenuTest, DirectionsMoveTheFocusToTheNearestControlThatWay) {
         Press(s.button);
         EXPECT_EQ(Focused(), s.focused) << "after " << s.button;
     }
+}
+
+// The frame is on the first control from the start, so the first Submit presses what is seen; a pointer
+// press hides it, and any menu key or pad button brings it back.
+TEST_F(MenuTest, TheFocusFrameShowsFromTheStartUntilAPointerPressAndAgainOnAnyMenuKey) {
     EXPECT_TRUE(MenuSystem::Get().FocusShown());
-    Input::Get().SetMouseButton(0, true);  // a pointer press hides the frame
+    EXPECT_EQ(Focused(), "Canvas/Play");
+    const auto click = [this] {
+        Input::Get().SetMouseButton(0, true);
+        world.RunFrames(1);
+        Input::Get().SetMouseButton(0, false);
+        world.RunFrames(1);
+        EXPECT_FALSE(MenuSystem::Get().FocusShown()) << "hidden after a pointer press";
+    };
+    for (const char* button : {"UiDown", "Submit", "Cancel"}) {
+        click();
+        Press(button);
+        world.RunFrames(1);  // back may have opened another menu, focused from its next frame
+        EXPECT_TRUE(MenuSystem::Get().FocusShown()) << "after " << button;
+    }
+    click();
+    Input::Get().PressKey("Tab");
     world.RunFrames(1);
-    EXPECT_FALSE(MenuSystem::Get().FocusShown());
+    EXPECT_TRUE(MenuSystem::Get().FocusShown()) << "after Tab";
 }
 
 TEST_F(MenuTest, TabCyclesSubmitPressesAndASliderMovesSideways) {

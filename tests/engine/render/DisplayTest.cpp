@@ -371,8 +371,9 @@ TEST(Display, AFailedSceneLoadShowsItsErrorsUntilAnotherSceneLoads) {
     EXPECT_EQ(band(), empty);
 }
 
-// The control a menu's focus is on has a bright frame once keys are used, and none for pointer users.
-TEST(Display, TheFocusedControlHasAFrameOnceKeysAreUsed) {
+// The control a menu's focus is on has a bright frame from the start; a pointer press takes it away
+// and a menu key brings it back.
+TEST(Display, TheFocusedControlHasAFrameUntilAPointerPress) {
     test::TestWorld world;
     test::OffscreenDisplay display(world.World());
     ASSERT_TRUE(display.Ok()) << display.Error();
@@ -393,12 +394,16 @@ objects:
         return frame.At(frame.width / 2, frame.height / 2 - 22);  // just above the button
     };
     world.Frames(2);
-    const test::Rgb plain = edge();
+    const test::Rgb framed = edge();
+    EXPECT_GT(framed.r, 200);
+    EXPECT_LT(framed.b, 100);
+    engine::Input::Get().SetMouseButton(0, true);
+    world.Frames(2);
+    EXPECT_NE(edge(), framed);
+    engine::Input::Get().SetMouseButton(0, false);
     engine::Input::Get().PressButton("UiDown");
     world.Frames(2);
-    EXPECT_NE(edge(), plain);
-    EXPECT_GT(edge().r, 200);
-    EXPECT_LT(edge().b, 100);
+    EXPECT_EQ(edge(), framed);
 }
 
 TEST(Display, TheGamesQuitEndsTheWindowsLoop) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Vehicle::Register(Registry& r) {
-    r.Component<Vehicle>("Vehicle");
+    r.Component<Vehicle>("Vehicle").Field("hidesDriver", &Vehicle::hidesDriver);
 }
 
 }  // namespace engine

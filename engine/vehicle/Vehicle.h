@@ -16,6 +16,9 @@ class Vehicle : public Behaviour {
     virtual void StartEngine() = 0;
     virtual void StopEngine() = 0;
     virtual void ToggleEngine() = 0;
+
+    /// The driver sits out of sight (a closed cabin): drive mode hides the player's body meanwhile.
+    bool hidesDriver = false;
 };
 
 }  // namespace engine

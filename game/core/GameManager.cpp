@@ -62,6 +62,8 @@ void GameManager::ChangeToDriveMode(bool isDrive) {
         if (auto* input = player->GetComponent<ControllerInputManager>()) input->SetEnabled(!isDrive);
         if (auto* motor = player->GetComponent<CharacterController>()) motor->SetEnabled(!isDrive);
     }
+    // In a closed cabin the driver is out of sight instead of standing through its roof.
+    if (PlayerMesh && Car && Car->hidesDriver) PlayerMesh->SetActive(!isDrive);
     if (Car) {
         Car->SetPlayerControl(isDrive);
         if (isDrive)

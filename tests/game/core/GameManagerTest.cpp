@@ -30,6 +30,7 @@ objects:
     components:
       - type: Lume.GameManager
         Player: {ref: player, component: AnimationController}
+        PlayerMesh: {ref: player/Model}
         Car: {ref: car, component: Car}
   - name: HUD
     components:
@@ -50,12 +51,14 @@ objects:
       - type: AnimationController
       - type: Lume.CharacterController
       - type: Lume.ControllerInputManager
+    children:
+      - name: Model
   - name: Car
     id: car
     position: [5, 0, 0]
     rotation: [0, 90, 0]
     components:
-      - type: Car
+      - {type: Car, hidesDriver: true}
   - name: Spot
     id: spot
     position: [-3, 0, 7]
@@ -163,6 +166,7 @@ TEST_F(GameManagerTest, DriveModeOnAndOffLeavesThePlayerDetachedWhereItIs) {
     EXPECT_FALSE(player->GetComponent<engine::Collider>()->Enabled());
     EXPECT_FALSE(player->GetComponent<Lume::ControllerInputManager>()->Enabled());
     EXPECT_FALSE(player->GetComponent<Lume::CharacterController>()->Enabled());
+    EXPECT_FALSE(gm->PlayerMesh->ActiveSelf()) << "out of sight in the car";
     EXPECT_TRUE(car->playerControl);
     EXPECT_TRUE(car->engineOn);
     EXPECT_EQ(player->transform()->Parent(), car->transform());
@@ -174,9 +178,15 @@ TEST_F(GameManagerTest, DriveModeOnAndOffLeavesThePlayerDetachedWhereItIs) {
     const engine::Vector3 carried = player->transform()->Position();
     gm->ChangeToDriveMode(false);
     EXPECT_TRUE(Walking());
+    EXPECT_TRUE(gm->PlayerMesh->ActiveSelf());
     EXPECT_NEAR(player->transform()->Position().x, carried.x, 1e-4);
     EXPECT_NEAR(player->transform()->Position().z, carried.z, 1e-4);
     EXPECT_EQ(gm->m_TickUpdate.Count(), 3u);
+    // A vehicle the driver is seen on (the shopping cart) leaves the body shown.
+    car->hidesDriver = false;
+    gm->ChangeToDriveMode(true);
+    EXPECT_TRUE(gm->PlayerMesh->ActiveSelf());
+    gm->ChangeToDriveMode(false);
 }
 
 TEST_F(GameManagerTest, SetPlayerAndCarPositionSnapOntoTheTransform) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "engine/timeline/CutsceneDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UiInputActions.h"
 #include "engine/vehicle/Car.h"
@@ -114,6 +116,16 @@ struct WalkthroughTest : ::testing::Test {
             << "not inside a collider";
     }
 
+    // Where a UI object is on the screen.
+    static engine::Rect ScreenRect(const GameObject& object) {
+        const std::array<engine::Vector3, 4> corners = object.GetComponent<engine::UIRect>()->WorldCorners();
+        engine::Vector2 low{corners[0].x, corners[0].y}, high = low;
+        for (const engine::Vector3& c : corners) {
+            low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+            high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+        }
+        return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+    }
     // Sitting, held on its mark.
     static void ExpectSeatedOn(const engine::Transform& character, const char* mark) {
         const auto* animator = character.gameObject()->GetComponent<engine::AnimationController>();
@@ -431,6 +443,42 @@ TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton)
     EXPECT_EQ(FirstShapeBetween(camera->transform()->Position(), *book), "") << "nothing drawn in front of the book";
     Until("Level 2 Activity Completed");
     Finish();
+}
+
+// Show me leads to what the task names in the levels whose target is marked, and the level's own
+// controls keep clear of the button.
+TEST_F(WalkthroughTest, ShowMeLeadsToTheMarkedTarget) {
+    struct Case {
+        const char* walkthrough;
+        const char* task;
+        const char* target;
+        const char* control = nullptr;  // of the level, clear of Show me
+    };
+    const Case cases[] = {
+        {"level2-breakfast", "Task: Put the bowl on the table", "Breakfast/Bowl"},
+        {"level12-cooking-dinner", "Task: Cook dinner! Put the carrot in the pot", "Cooking Dinner/Carrot"},
+        {"level10-birthday-party", "Task: Party time! Walk to the red balloon", "Birthday Party/Red Balloon/Spot"},
+        {"level9-quiz", "Task: Learning time! Go to the desk", "Learning Time/DeskZone"},
+        {"level5-water-fight", "Task: Water fight! Soak Sam with the water gun", "Water Fight/Sam",
+         "Water Fight/WaterFightControls/Splashes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walkthrough);
+        test::TestWorld world;
+        engine::RegisterUiInputActions(world.World());
+        Lume::Walkthrough walk(world.World());
+        for (const std::string& p : walk.Begin(kWalkthroughs + c.walkthrough + ".yaml")) ADD_FAILURE() << p;
+        ASSERT_TRUE(walk.RunUntilLog(c.task, 120));
+        const GameObject* guide = GameObject::Find("HUD/Controls/Guide");
+        guide->GetComponent<engine::Button>()->Press();
+        const std::vector<engine::Vector3>& ribbon = PathManager::Instance()->corners;
+        ASSERT_GE(ribbon.size(), 2u) << "Show me drew the way";
+        ExpectNear(ribbon.back(), GameObject::Find(c.target)->transform()->Position());
+        if (c.control) {
+            const engine::Rect button = ScreenRect(*guide), control = ScreenRect(*GameObject::Find(c.control));
+            EXPECT_FALSE(button.Overlaps(control)) << c.control;
+        }
+    }
 }
 
 TEST_F(WalkthroughTest, TheSchoolRunDrivesFromTheHomeIntoTheBayAtTheSchool) {

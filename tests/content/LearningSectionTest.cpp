@@ -97,6 +97,7 @@ TEST_F(LearningWalkthrough, Level9CompletesWithThreeQuizWords) {
     Play("level9-quiz");
     EXPECT_TRUE(world.Log().Contains("Mini-game: Quiz Game"));
     EXPECT_EQ(Lines(world.Log(), {"Quiz word: "}).size(), 3u);
+    EXPECT_EQ(Played("whoosh"), 1) << "sitting down at the desk is heard";
     EXPECT_TRUE(world.Log().Contains("Learning Time Activity Completed"));
     EXPECT_TRUE(engine::GameObject::Find("HUD/MissionComplete"));
 }

@@ -426,6 +426,7 @@ TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton)
     ExpectNear(ribbon.back(), GameObject::Find("Level 2/BedZone")->transform()->Position());
     Until("Task: Open the book");
     EXPECT_FALSE(Shown("HUD/Controls/Action")) << "one press consumes the assignment";
+    EXPECT_TRUE(Played("whoosh")) << "sitting down is heard";
     // The player and Mum sit on the bed, and the book beside them is in plain view once the camera has
     // come round from the close-up.
     world.World().RunFrames(150);

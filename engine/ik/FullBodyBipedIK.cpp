@@ -50,17 +50,20 @@ void FullBodyBipedIK::SolveLimb(Limb limb, const IKEffector& effector, const IKB
     if (!target || !chain.Valid()) return;
     const float master = Clamp01(weight);
     const float reach = Clamp01(effector.positionWeight) * master;
+    const float turn = Clamp01(effector.rotationWeight) * master;
+    if (reach <= 0 && turn <= 0) return;
+    TwoBonePose limbPose = TwoBonePose::Of(chain);
     if (reach > 0) {
-        const Vector3 root = chain.upper->Position();
-        const Vector3 goal = Lerp(chain.end->Position(), target->Position(), reach);
-        Vector3 direction = chain.lower->Position() - root;
+        const Vector3 root = limbPose.upper.position;
+        const Vector3 goal = Lerp(limbPose.end.position, target->Position(), reach);
+        Vector3 direction = limbPose.lower.position - root;
         if (const Transform* goalTransform = bend.bendGoal.Get(); goalTransform && bend.weight > 0)
             direction = Lerp(direction, goalTransform->Position() - root, Clamp01(bend.weight) * master);
-        SolveTwoBone(chain, goal, direction);
+        SolveTwoBone(chain, limbPose, goal, direction);
     }
-    if (effector.rotationWeight > 0)
-        chain.end->SetRotation(Slerp(chain.end->Rotation(), target->Rotation(),
-                                     Clamp01(effector.rotationWeight) * master));
+    if (turn > 0)
+        chain.end->SetLocalRotation(
+            limbPose.lower.LocalRotationFor(Slerp(limbPose.end.rotation, target->Rotation(), turn)));
 }
 
 void FullBodyBipedIK::OnDisable() {

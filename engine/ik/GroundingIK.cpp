@@ -33,14 +33,15 @@ void GroundingIK::Solve() {
     for (int leg = 0; w > 0 && leg < legs; ++leg) {
         const TwoBoneChain chain{pose_.Bone(leg * 3), pose_.Bone(leg * 3 + 1), pose_.Bone(leg * 3 + 2)};
         if (!chain.Valid()) continue;
-        const Vector3 foot = chain.end->Position();
+        TwoBonePose legPose = TwoBonePose::Of(chain);
+        const Vector3 foot = legPose.end.position;
         const float height = Dot(foot - root->Position(), up);  // the animated lift off the ground
         const Vector3 onGround = foot - up * height;
         const auto hit = Physics::Raycast(onGround + up * maxStep, -up, 2 * maxStep, layers);
         if (!hit) continue;
         const float step = Clamp(Dot(hit->point - onGround, up), -maxStep, maxStep);
         if (std::fabs(step) < 1e-4f) continue;
-        SolveTwoBone(chain, foot + up * (step * w), chain.lower->Position() - chain.upper->Position());
+        SolveTwoBone(chain, legPose, foot + up * (step * w), legPose.lower.position - legPose.upper.position);
     }
     pose_.End();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"
+#include "engine/ik/WorldFrame.h"
 #include "engine/math/Scalar.h"
 
 namespace engine {
@@ -15,13 +16,16 @@ void LookAtIK::Solve() {
     pose_.Begin();
     Transform* head = transform();
     const Transform* aim = target.Get();
-    const Vector3 toTarget = aim ? aim->Position() - head->Position() : Vector3::Zero();
-    if (weight > 0 && toTarget.SqrMagnitude() >= 1e-8f) {
-        const Quaternion posed = head->Rotation();
-        const Quaternion look = Quaternion::LookRotation(toTarget, posed * Vector3::Up());
-        const float angle = Angle(posed, look);
-        const float reach = angle > maxAngle ? maxAngle / angle : 1.0f;
-        head->SetRotation(Slerp(posed, look, Clamp01(weight) * reach));
+    if (weight > 0 && aim) {
+        const WorldFrame parent = WorldFrame::Of(head->Parent());
+        const WorldFrame posed = parent.Child(*head);
+        const Vector3 toTarget = aim->Position() - posed.position;
+        if (toTarget.SqrMagnitude() >= 1e-8f) {
+            const Quaternion look = Quaternion::LookRotation(toTarget, posed.rotation * Vector3::Up());
+            const float angle = Angle(posed.rotation, look);
+            const float reach = angle > maxAngle ? maxAngle / angle : 1.0f;
+            head->SetLocalRotation(parent.LocalRotationFor(Slerp(posed.rotation, look, Clamp01(weight) * reach)));
+        }
     }
     pose_.End();
 }

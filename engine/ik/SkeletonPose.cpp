@@ -6,7 +6,9 @@
 namespace engine {
 
 bool SkeletonPose::Bind(AnimationController* character, const GameObject& owner, std::span<const HumanBone> bones) {
-    AnimationController* skeleton = character ? character : owner.GetComponentInParent<AnimationController>();
+    // The skeleton found once stays the one solved while it lives.
+    AnimationController* skeleton = character ? character : bound_.Get();
+    if (!skeleton) skeleton = owner.GetComponentInParent<AnimationController>();
     if (!skeleton) return false;
     bool complete = bound_.Get() == skeleton && poses_.size() == bones.size();
     for (size_t i = 0; complete && i < poses_.size(); ++i) complete = !found_[i] || poses_[i].Bone();

@@ -17,7 +17,8 @@ class GameObject;
 
 class SkeletonPose {
   public:
-    /// `character`, else the animation controller on `owner` or above it; false when there is none.
+    /// `character`, else the skeleton bound before while it lives, else the animation controller on
+    /// `owner` or above it; false when there is none.
     bool Bind(AnimationController* character, const GameObject& owner, std::span<const HumanBone> bones);
     AnimationController* Skeleton() const;
     /// The i-th bone of the list bound, or nullptr.

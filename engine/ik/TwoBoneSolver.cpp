@@ -23,15 +23,29 @@ Vector3 AnySquare(Vector3 axis) {
     return Across(up, axis);
 }
 
+// Turns `bone`, whose frame is `self` under `parent`, by `turn` in the world; the frame follows.
+void Turn(Transform& bone, const WorldFrame& parent, WorldFrame& self, Quaternion turn) {
+    bone.SetLocalRotation(parent.LocalRotationFor(turn * self.rotation));
+    self = parent.Child(bone);
+}
+
 }  // namespace
 
-void SolveTwoBone(const TwoBoneChain& chain, Vector3 goal, Vector3 bend) {
+TwoBonePose TwoBonePose::Of(const TwoBoneChain& chain) {
+    TwoBonePose pose;
+    pose.parent = WorldFrame::Of(chain.upper->Parent());
+    pose.upper = pose.parent.Child(*chain.upper);
+    pose.lower = pose.upper.Child(*chain.lower);
+    pose.end = pose.lower.Child(*chain.end);
+    return pose;
+}
+
+void SolveTwoBone(const TwoBoneChain& chain, TwoBonePose& pose, Vector3 goal, Vector3 bend) {
     if (!chain.Valid()) return;
-    const Vector3 root = chain.upper->Position();
-    const Vector3 middle = chain.lower->Position();
-    const Vector3 end = chain.end->Position();
+    const Vector3 root = pose.upper.position;
+    const Vector3 middle = pose.lower.position;
     const float upperLength = Distance(root, middle);
-    const float lowerLength = Distance(middle, end);
+    const float lowerLength = Distance(middle, pose.end.position);
     if (upperLength < kTiny || lowerLength < kTiny) return;
 
     const Vector3 toGoal = goal - root;
@@ -52,12 +66,13 @@ void SolveTwoBone(const TwoBoneChain& chain, Vector3 goal, Vector3 bend) {
     const float sinRoot = std::sqrt(std::max(0.0f, 1 - cosRoot * cosRoot));
     const Vector3 newMiddle = root + (axis * cosRoot + side * sinRoot) * upperLength;
 
-    chain.upper->SetRotation(Quaternion::FromToRotation(middle - root, newMiddle - root) * chain.upper->Rotation());
-    const Vector3 movedMiddle = chain.lower->Position();
-    const Vector3 movedEnd = chain.end->Position();
+    Turn(*chain.upper, pose.parent, pose.upper, Quaternion::FromToRotation(middle - root, newMiddle - root));
+    pose.lower = pose.upper.Child(*chain.lower);
+    pose.end = pose.lower.Child(*chain.end);
     const Vector3 reached = root + axis * reach;
-    chain.lower->SetRotation(Quaternion::FromToRotation(movedEnd - movedMiddle, reached - movedMiddle) *
-                             chain.lower->Rotation());
+    Turn(*chain.lower, pose.upper, pose.lower,
+         Quaternion::FromToRotation(pose.end.position - pose.lower.position, reached - pose.lower.position));
+    pose.end = pose.lower.Child(*chain.end);
 }
 
 }  // namespace engine

@@ -393,6 +393,43 @@ TEST_F(WalkthroughTest, GetDressedStartsInPyjamasAndOnlyTheUniformWins) {
                                                   "started Breakfast@2"}));
 }
 
+// Mavis in the main menu: exactly her price buys her (and chooses her: the level shows her hair); one
+// short only swaps the question for the note, and Robin plays.
+// Whether the player's model shows a hair piece of the head (the player may be off for the intro).
+bool HairShown(const char* piece) {
+    const GameObject* model = Lume::GameManager::Instance()->PlayerMesh.Get();
+    const engine::Transform* hair =
+        model ? model->transform()->Find(std::string("Hips/Spine/Chest/Neck/Head/") + piece) : nullptr;
+    return hair && hair->gameObject()->ActiveSelf();
+}
+
+TEST_F(WalkthroughTest, MavisIsBoughtWithExactlyHerPriceAndNotWithOneLess) {
+    Begin("mavis-buy");
+    Until("MainMenu");
+    EXPECT_TRUE(Shown("Canvas/Characters/Character 2/Lock"));
+    EXPECT_TRUE(Shown("Canvas/Characters/Character 2/Price"));
+    Until("Task: Tidy the living room");
+    EXPECT_EQ(Prefs::GetInt("Cash"), 0);
+    EXPECT_EQ(Prefs::GetInt("Mavis"), 1);
+    EXPECT_EQ(Prefs::GetInt("Character"), 1) << "buying her chose her";
+    EXPECT_TRUE(Played("chime"));
+    EXPECT_TRUE(HairShown("HairLong"));
+    EXPECT_FALSE(HairShown("Hair"));
+}
+
+TEST_F(WalkthroughTest, OneShortOfMavissPriceOnlyShowsTheNote) {
+    Begin("mavis-not-enough");
+    Until("MainMenu");
+    ASSERT_TRUE(walk.RunUntil([] { return Shown("Canvas/NotEnoughCash"); }, 3));
+    EXPECT_FALSE(Shown("Canvas/BuyMavis"));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 299);
+    EXPECT_EQ(Prefs::GetInt("Mavis"), 0);
+    Until("Task: Tidy the living room");
+    EXPECT_EQ(Prefs::GetInt("Character"), 0);
+    EXPECT_TRUE(HairShown("Hair"));
+    EXPECT_FALSE(HairShown("HairLong"));
+}
+
 TEST_F(WalkthroughTest, TheBedtimeTalkTypesItsLinesAndTheBedArmsTheActionButton) {
     Begin("7_bedtime_talk");
     Until("Task: Read a <b>bedtime story</b>");

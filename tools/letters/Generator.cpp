@@ -45,9 +45,9 @@ struct Icon {
     uint32_t codepoint;
 };
 
-// The pictures on the learning screens' buttons, presenters and celebrations, and the supermarket's
-// shopping list.
-constexpr std::array<Icon, 31> kIcons = {{
+// The pictures on the learning screens' buttons, presenters and celebrations, the supermarket's
+// shopping list and the main menu's lock.
+constexpr std::array<Icon, 32> kIcons = {{
     {"prev", 0x2B05},    {"next", 0x27A1},    {"home", 0x1F3E0},     {"speaker", 0x1F50A},
     {"star", 0x2B50},    {"mom", 0x1F469},    {"boy", 0x1F466},      {"clap", 0x1F44F},
     {"wave", 0x1F44B},   {"read", 0x1F4D6},   {"write", 0x270F},     {"patterns", 0x1F537},
@@ -55,7 +55,7 @@ constexpr std::array<Icon, 31> kIcons = {{
     {"books", 0x1F4DA},  {"crayon", 0x1F58D}, {"sequence", 0x1F521}, {"trophy", 0x1F3C6},
     {"replay", 0x1F501}, {"party", 0x1F389},  {"writing", 0x270D},   {"dots", 0x1F535},
     {"cross", 0x274C},   {"apple", 0x1F34E},  {"milk", 0x1F95B},     {"bread", 0x1F35E},
-    {"banana", 0x1F34C}, {"tick", 0x2705},    {"cart", 0x1F6D2},
+    {"banana", 0x1F34C}, {"tick", 0x2705},    {"cart", 0x1F6D2},     {"lock", 0x1F512},
 }};
 
 // The praise and the try-again line of the games, spoken by Mum, the presenter beside them.

@@ -9,6 +9,7 @@
 #include "game/vehicles/Dropper.h"
 #include "game/vehicles/EngineController.h"
 #include "game/vehicles/FollowPlayer.h"
+#include "game/vehicles/PushWalk.h"
 #include "game/vehicles/GenerateColliders.h"
 #include "game/vehicles/GunMechanics.h"
 #include "game/vehicles/HouseLookAt.h"
@@ -40,6 +41,7 @@ void RegisterVehiclesTypes(engine::Registry& registry) {
     PeeGun::Register(registry);
     BombTrigger::Register(registry);
     FollowPlayer::Register(registry);
+    PushWalk::Register(registry);
     DragObject::Register(registry);
     Dropper::Register(registry);
     Door::Register(registry);

@@ -652,14 +652,16 @@ TEST_F(WalkthroughTest, BreakfastOpensTheCupboardAndSetsTheThingsInTheirPlaces) 
 }
 
 // The supermarket: the player pushes the cart (drive mode's vehicle here), riding at its handle; each
-// thing on the list goes into the basket and is ticked, full push draws the skid trails, and the
-// checkout stops the cart and wins.
+// thing on the list goes into the basket and is ticked, full push draws the skid trails and walks the
+// player's legs, and the checkout stops the cart and wins.
 TEST_F(WalkthroughTest, TheSupermarketIsShoppedWithTheCartAndEveryThingOnTheListIsTicked) {
     Begin("level4-supermarket");
     Until("Task: Now find the milk");
     const GameObject* cart = GameObject::Find("Cart");
     ASSERT_NE(cart, nullptr);
     EXPECT_EQ(GameObject::Find("Player")->transform()->Parent(), cart->transform()) << "at the handle";
+    EXPECT_EQ(GameObject::Find("Player")->GetComponent<engine::AnimationController>()->GetFloat("Walk"), 1)
+        << "walking behind the rolling cart";
     EXPECT_TRUE(cart->transform()->Find("TrailLeft")->GetComponent<engine::TrailRenderer>()->emitting ||
                 cart->transform()->Find("TrailRight")->GetComponent<engine::TrailRenderer>()->emitting)
         << "full push draws a trail";
@@ -668,6 +670,9 @@ TEST_F(WalkthroughTest, TheSupermarketIsShoppedWithTheCartAndEveryThingOnTheList
         EXPECT_TRUE(Shown((std::string("Supermarket/Basket/") + thing).c_str())) << thing << " in the cart";
         EXPECT_TRUE(Shown((std::string("Supermarket/ShoppingList/Card/") + thing + "/Tick").c_str())) << thing << " ticked";
     }
+    const engine::Transform* basket = GameObject::Find("Supermarket/Basket")->transform();
+    EXPECT_LT(engine::Distance(basket->Position(), cart->transform()->TransformPoint({0, 0.3f, 0.1f})), 0.3f)
+        << "the basket's things stand in the cart, whichever way it faces";
     EXPECT_TRUE(Played("beep"));
     Finish();
     EXPECT_EQ(Levels(), (std::vector<std::string>{"started Supermarket@4", "completed Supermarket@4"}));

@@ -9,6 +9,7 @@
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/DebugLinePass.h"
 #include "engine/render/Gl.h"
 #include "engine/render/SceneRenderer.h"
@@ -49,6 +50,11 @@ bool Display::Open(const WindowOptions& options, bool takeInput, std::string& er
         window_.reset();
         return false;
     }
+    // The costly parts of the 3D view, which a slow machine's settings turn off.
+    const RenderSettings defaults;
+    settings_.perPixelLighting = Settings::Bool("render.perPixelLighting", defaults.perPixelLighting);
+    settings_.shadows = Settings::Bool("render.shadows", defaults.shadows);
+    settings_.antialiasing = Settings::Bool("render.antialiasing", defaults.antialiasing);
     takeInput_ = takeInput;
     if (takeInput_) {
         Screen::SetResolution(window_->Width(), window_->Height());

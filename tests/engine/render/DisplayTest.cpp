@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/TestSupport.h"
@@ -68,6 +69,17 @@ objects:
 }
 
 // With the sun off and no ambient light, only the red lamp in front lights the white box.
+TEST(Display, TheSettingsTurnTheCostlyPartsOfTheViewOff) {
+    test::TestWorld world;
+    engine::Settings::Set("render.shadows", "false");
+    engine::Settings::Set("render.antialiasing", "false");
+    test::OffscreenDisplay display(world.World());
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    EXPECT_TRUE(display->Settings().perPixelLighting);
+    EXPECT_FALSE(display->Settings().shadows);
+    EXPECT_FALSE(display->Settings().antialiasing);
+}
+
 TEST(Display, PointLightsLightTheSolidsNearThem) {
     test::TestWorld world;
     test::OffscreenDisplay display(world.World());

@@ -716,6 +716,20 @@ TEST_F(WalkthroughTest, BeachDayRidesTheSixBuoysWithSamAndBothGetOffOnTheSand) {
     ASSERT_NE(sam, nullptr) << "Sam sits on the jet ski";
     const engine::Vector3 seat = GameObject::Find("Beach Day/JetSki/Boat/PassengerSeat")->transform()->Position();
     EXPECT_LT(engine::Distance(sam->transform()->Position(), seat), 0.01f);
+    // The riders' own hands: the player's on the bars, Sam's on the player's back.
+    world.World().RunFrames(5);
+    const auto hand = [](const GameObject* model, const char* side) {
+        return model->transform()
+            ->Find(std::string("Hips/Spine/Chest/") + side + "Shoulder/" + side + "UpperArm/" + side + "LowerArm/" +
+                   side + "Hand")
+            ->Position();
+    };
+    const auto at = [](const char* path) { return GameObject::Find(path)->transform()->Position(); };
+    const GameObject* rider = Lume::GameManager::Instance()->PlayerMesh.Get();
+    EXPECT_LT(engine::Distance(hand(rider, "Left"), at("Beach Day/JetSki/Boat/Bars/LH")), 0.05f);
+    EXPECT_LT(engine::Distance(hand(rider, "Right"), at("Beach Day/JetSki/Boat/Bars/RH")), 0.05f);
+    const GameObject* samModel = GameObject::Find("Beach Day/JetSki/Boat/Sam/Model");
+    EXPECT_LT(engine::Distance(hand(samModel, "Left"), at("Beach Day/JetSki/Boat/PLH")), 0.05f);
     Until("Task: All six! Now ride back to the beach");
     EXPECT_EQ(GameObject::Find("Beach Day/Counter/Count")->GetComponent<engine::TextField>()->text, "6/6");
     Until("Beach Day Activity Completed");

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/camera/CameraController.h"
+#include "engine/camera/PostProcessProfile.h"
+#include "engine/camera/PostProcessVolume.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Time.h"
 #include "engine/math/Scalar.h"
@@ -62,6 +64,23 @@ VirtualCamera* CameraSystem::Best() const {
             best = c;
     }
     return best;
+}
+
+void CameraSystem::AddVolume(PostProcessVolume* volume) {
+    volumes_.emplace_back(volume);
+}
+void CameraSystem::RemoveVolume(PostProcessVolume* volume) {
+    RemoveRef(volumes_, volume);
+}
+
+const PostProcessVolume* CameraSystem::ActiveVolume() const {
+    const PostProcessVolume* active = nullptr;
+    for (const Ref<PostProcessVolume>& ref : volumes_) {
+        const PostProcessVolume* v = ref.Get();
+        if (v && v->isGlobal && v->profile.Get() && v->weight > 0 && (!active || v->priority >= active->priority))
+            active = v;
+    }
+    return active;
 }
 
 void CameraSystem::AddImpulse(const CameraImpulse& impulse) {

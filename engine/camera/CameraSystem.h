@@ -13,6 +13,7 @@
 namespace engine {
 
 class CameraController;
+class PostProcessVolume;
 class VirtualCamera;
 
 /// One decaying shake: an oscillation along `velocity` that dies out over `duration`.
@@ -38,6 +39,12 @@ class CameraSystem : public WorldService {
     /// The enabled virtual camera of highest priority; of equal ones, the most recently activated.
     VirtualCamera* Best() const;
 
+    void AddVolume(PostProcessVolume* volume);
+    void RemoveVolume(PostProcessVolume* volume);
+    /// The look the picture takes: of the enabled global volumes with a profile and a weight above 0, the
+    /// one of highest priority (of equal ones, the most recently enabled); nullptr for none.
+    const PostProcessVolume* ActiveVolume() const;
+
     void AddImpulse(const CameraImpulse& impulse);
     /// The sum of the shakes under way at game time `now`; ended ones are dropped.
     Vector3 Shake(double now);
@@ -48,6 +55,7 @@ class CameraSystem : public WorldService {
     uint64_t activations_ = 0;
     std::vector<Ref<VirtualCamera>> cameras_;
     std::vector<Ref<CameraController>> controllers_;
+    std::vector<Ref<PostProcessVolume>> volumes_;
     std::vector<CameraImpulse> impulses_;
 };
 

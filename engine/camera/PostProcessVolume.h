@@ -20,6 +20,11 @@ class PostProcessVolume : public Behaviour {
     float priority = 0;  ///< higher wins among overlapping volumes
 
     void SetProfile(PostProcessProfile* next);
+    /// Whether it changes the picture: a profile, a weight above 0 and a setting away from its default.
+    bool ChangesPicture() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

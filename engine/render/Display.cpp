@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/graphics/DebugLines.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/platform/Application.h"
@@ -119,7 +120,9 @@ void Display::Render() {
     if (!window_) return;
     const int width = window_->Width();
     const int height = window_->Height();
-    scene_->Draw(world_.FindService<GraphicsSystem>(), Camera::Main(), width, height, settings_);
+    const CameraSystem* cameras = world_.FindService<CameraSystem>();
+    scene_->Draw(world_.FindService<GraphicsSystem>(), Camera::Main(), cameras ? cameras->ActiveVolume() : nullptr,
+                 width, height, settings_);
     if (const DebugLines* lines = world_.FindService<DebugLines>(); lines && Camera::Main())
         lines_->Draw(*lines, *Camera::Main());
     // A scene that failed to load leaves the problems on screen rather than an empty view.

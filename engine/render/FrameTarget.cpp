@@ -1,5 +1,10 @@
 #include "engine/render/FrameTarget.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/PostProcessProfile.h"
+#include "engine/camera/PostProcessVolume.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ScreenTriangle.h"
 
@@ -22,13 +27,21 @@ void main() {
 // sides of a branch, so the blend is worked out for every pixel and kept to two filtered reads.
 // Outline: darkened where the pixel to the right or above is markedly farther away, which marks the near
 // side of silhouettes. Plain texel reads wherever filtering is not needed: software rendering pays for
-// every filtered read.
-const char* const kFragmentShader = R"(#version 330 core
+// every filtered read. SMOOTH and GRADED are separate builds, so that a frame without a look costs
+// nothing more and is copied exactly as before.
+// Look: exposure as a factor, contrast around mid grey, the colour filter, saturation against the
+// brightness, and the vignette darkening toward the corners by the square of the distance from the middle.
+const char* const kFragmentShader = R"(
 in vec2 vUv;
 uniform sampler2D uColor;
 uniform sampler2D uDepth;
 uniform vec2 uTexel;
 uniform vec2 uPlanes;
+uniform float uExposure;
+uniform float uContrast;
+uniform float uSaturation;
+uniform vec3 uFilter;
+uniform float uVignette;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 // In inverse proportion to the distance from the camera: the ratio of two of them is the ratio of the
@@ -40,6 +53,8 @@ float Nearness(float depth) {
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
     vec3 m = texelFetch(uColor, p, 0).rgb;
+    vec3 color = m;
+#ifdef SMOOTH
     float lnw = Luma(texelFetch(uColor, p + ivec2(-1, 1), 0).rgb);
     float lne = Luma(texelFetch(uColor, p + ivec2(1, 1), 0).rgb);
     float lsw = Luma(texelFetch(uColor, p + ivec2(-1, -1), 0).rgb);
@@ -47,7 +62,6 @@ void main() {
     float lm = Luma(m);
     float lowest = min(lm, min(min(lnw, lne), min(lsw, lse)));
     float highest = max(lm, max(max(lnw, lne), max(lsw, lse)));
-    vec3 color = m;
     bool contrasted = highest - lowest > max(0.05, highest * 0.125);
     vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
     float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
@@ -58,9 +72,24 @@ void main() {
     float here = Nearness(texelFetch(uDepth, p, 0).r);
     float farther = Nearness(max(texelFetch(uDepth, p + ivec2(1, 0), 0).r, texelFetch(uDepth, p + ivec2(0, 1), 0).r));
     float edge = smoothstep(0.04, 0.12, here / farther - 1.0);
-    fragColor = vec4(color * (1.0 - 0.45 * edge), 1.0);
+    color = color * (1.0 - 0.45 * edge);
+#endif
+#ifdef GRADED
+    color = (color * uExposure - 0.5) * (1.0 + uContrast) + 0.5;
+    color *= uFilter;
+    color = mix(vec3(Luma(color)), color, 1.0 + uSaturation);
+    vec2 off = vUv * 2.0 - 1.0;
+    color *= 1.0 - uVignette * 0.5 * dot(off, off);
+    color = clamp(color, 0.0, 1.0);
+#endif
+    fragColor = vec4(color, 1.0);
 }
 )";
+
+std::string Build(int variant) {
+    return std::string("#version 330 core\n") + (variant & FrameTarget::kSmooth ? "#define SMOOTH 1\n" : "") +
+           (variant & FrameTarget::kGraded ? "#define GRADED 1\n" : "") + kFragmentShader;
+}
 
 void SetSampling(GLenum filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -71,7 +100,9 @@ void SetSampling(GLenum filter) {
 
 }  // namespace
 
-FrameTarget::FrameTarget(std::string& error) : program_(kVertexShader, kFragmentShader, error) {
+FrameTarget::FrameTarget(std::string& error) {
+    for (int variant = 0; variant < kVariants && error.empty(); ++variant)
+        programs_[variant] = std::make_unique<GlProgram>(kVertexShader, Build(variant).c_str(), error);
     screen_.Upload(ScreenTriangle());
 }
 
@@ -88,7 +119,7 @@ void FrameTarget::Release() {
 }
 
 bool FrameTarget::Begin(int width, int height, std::string& error) {
-    if (!program_.Valid() || width <= 0 || height <= 0) return false;
+    if (!programs_[kVariants - 1] || !programs_[kVariants - 1]->Valid() || width <= 0 || height <= 0) return false;
     if (width != width_ || height != height_) {
         Release();
         glGenTextures(1, &color_);
@@ -119,16 +150,28 @@ bool FrameTarget::Begin(int width, int height, std::string& error) {
     return true;
 }
 
-void FrameTarget::Resolve(float nearPlane, float farPlane) {
+// The look's settings are taken a `weight` of the way from the neutral ones.
+void FrameTarget::Resolve(bool smooth, const PostProcessVolume* look, float nearPlane, float farPlane) {
+    const PostProcessProfile* profile = look && look->ChangesPicture() ? look->profile.Get() : nullptr;
+    const GlProgram& program = *programs_[(smooth ? kSmooth : 0) | (profile ? kGraded : 0)];
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    program_.Use();
-    glUniform1i(program_.Uniform("uColor"), 0);
-    glUniform1i(program_.Uniform("uDepth"), 1);
-    glUniform2f(program_.Uniform("uTexel"), 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
-    glUniform2f(program_.Uniform("uPlanes"), nearPlane, farPlane);
+    program.Use();
+    glUniform1i(program.Uniform("uColor"), 0);
+    glUniform1i(program.Uniform("uDepth"), 1);
+    glUniform2f(program.Uniform("uTexel"), 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
+    glUniform2f(program.Uniform("uPlanes"), nearPlane, farPlane);
+    if (profile) {
+        const float w = std::min(look->weight, 1.0f);
+        const Color& f = profile->colorFilter;
+        glUniform1f(program.Uniform("uExposure"), std::exp2(w * profile->exposure));
+        glUniform1f(program.Uniform("uContrast"), w * profile->contrast);
+        glUniform1f(program.Uniform("uSaturation"), w * profile->saturation);
+        glUniform3f(program.Uniform("uFilter"), 1 + w * (f.r - 1), 1 + w * (f.g - 1), 1 + w * (f.b - 1));
+        glUniform1f(program.Uniform("uVignette"), w * profile->vignetteIntensity);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, depth_);
     glActiveTexture(GL_TEXTURE0);

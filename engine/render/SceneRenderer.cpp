@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/PostProcessVolume.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/graphics/Light.h"
@@ -405,10 +406,10 @@ void SceneRenderer::DrawShadows(const std::vector<Item>& items, const Lights& li
     shadows_->End();
 }
 
-// Order: the sun's shadow map, then into the frame (the off-screen one when smoothing): the opaque
-// solids, the sky where none is, the blended ones; last the smoothed copy to the window.
-void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, int width, int height,
-                         const RenderSettings& settings) {
+// Order: the sun's shadow map, then into the frame (the off-screen one when smoothing or in a look): the
+// opaque solids, the sky where none is, the blended ones; last the smoothed or graded copy to the window.
+void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, const PostProcessVolume* look,
+                         int width, int height, const RenderSettings& settings) {
     std::vector<Item> items;
     Lights lights;
     if (graphics && camera) {
@@ -418,7 +419,8 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
     const bool shadowed = settings.shadows && lights.sun && lights.sun->shadows;
     if (shadowed) DrawShadows(items, lights, *camera);
     std::string error;
-    const bool smoothed = settings.antialiasing && frame_->Begin(width, height, error);
+    const bool graded = look && look->ChangesPicture();
+    const bool smoothed = (settings.antialiasing || graded) && frame_->Begin(width, height, error);
     glViewport(0, 0, width, height);
     glClearColor(kSky.r, kSky.g, kSky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -468,7 +470,8 @@ void SceneRenderer::Draw(const GraphicsSystem* graphics, const Camera* camera, i
         glDepthFunc(GL_LESS);
     }
     if (smoothed)
-        frame_->Resolve(camera ? camera->nearClipPlane : 0.3f, camera ? camera->farClipPlane : 1000.0f);
+        frame_->Resolve(settings.antialiasing, look, camera ? camera->nearClipPlane : 0.3f,
+                        camera ? camera->farClipPlane : 1000.0f);
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // trails, particle effects) with each of its materials, lit by the first directional light (the sun,
 // which casts shadows), the ambient lights and up to four point lights nearest the camera; opaque
 // surfaces first, near to far, the sky gradient behind them, then the blended ones from far to near,
-// and last the edges smoothed and outlined on the way to the window. Its settings turn the costly parts
+// and last the edges smoothed and outlined, and the picture given the active post-processing look, on
+// the way to the window. Its settings turn the costly parts
 // off for slow machines.
 #pragma once
 
@@ -28,6 +29,7 @@ class FrameTarget;
 class GraphicsSystem;
 class Mesh;
 class MeshRenderer;
+class PostProcessVolume;
 class Renderer;
 class ShadowMap;
 class SkyGradient;
@@ -39,9 +41,10 @@ class SceneRenderer {
     explicit SceneRenderer(std::string& error);
     ~SceneRenderer();
 
-    /// Clears the frame and draws the scene; without a camera or renderers only the clear colour shows.
-    void Draw(const GraphicsSystem* graphics, const Camera* camera, int width, int height,
-              const RenderSettings& settings);
+    /// Clears the frame and draws the scene in the look of `look` (none when nullptr); without a camera
+    /// or renderers only the clear colour shows.
+    void Draw(const GraphicsSystem* graphics, const Camera* camera, const PostProcessVolume* look, int width,
+              int height, const RenderSettings& settings);
     TextureCache& Textures() { return textures_; }
 
     /// The lit shader's builds, by what they work out: bits of a variant.

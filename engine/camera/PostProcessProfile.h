@@ -17,7 +17,7 @@ class PostProcessProfile : public Asset {
     float contrast = 0;             ///< -1..1, 0 leaves the picture unchanged
     float saturation = 0;           ///< -1 (grey) .. 1, 0 unchanged
     Color colorFilter{1, 1, 1, 1};  ///< multiplies the picture
-    float bloomIntensity = 0;       ///< 0 for none
+    float bloomIntensity = 0;       ///< 0 for none; read, not drawn yet (the renderer has no glow pass)
     float vignetteIntensity = 0;    ///< 0..1
 };
 

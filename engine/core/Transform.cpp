@@ -19,19 +19,6 @@ Vector3 Divide(Vector3 v, Vector3 s) {
 
 }  // namespace
 
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
-void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Changed();
-}
-
-Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::SetRotation(Quaternion world) {
     localRotation_ = (parent_ ? Inverse(parent_->Rotation()) * world : world).Normalized();
     Changed();

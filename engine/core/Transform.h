@@ -37,9 +37,12 @@ public:
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    Vector3 Position() const;
-    void SetPosition(Vector3 world);
-    Quaternion Rotation() const;
+    Vector3 Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+    void SetPosition(Vector3 world) {
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+        Changed();
+    }
+    Quaternion Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }

@@ -58,18 +58,6 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
-Quaternion operator*(Quaternion a, Quaternion b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-// q v q^-1 expanded for a unit q: v + w t + u x t with u the vector part and t = 2 u x v.
-Vector3 operator*(Quaternion q, Vector3 v) {
-    const Vector3 u{q.x, q.y, q.z};
-    const Vector3 t = Cross(u, v) * 2;
-    return v + t * q.w + Cross(u, t);
-}
-
 Quaternion Quaternion::Euler(float x, float y, float z) {
     return AngleAxis(y, Vector3::Up()) * AngleAxis(x, Vector3::Right()) * AngleAxis(z, Vector3::Forward());
 }
@@ -120,28 +108,12 @@ Vector3 Quaternion::EulerAngles() const {
             WrapDegrees(std::atan2(r(1, 0), r(1, 1)) * kRad2Deg)};
 }
 
-Quaternion Quaternion::Normalized() const {
-    const float normSq = Dot(*this, *this);
-    if (normSq < kEpsilon) return Identity();
-    return Scaled(*this, 1 / std::sqrt(normSq));
-}
-
 void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
     const Quaternion n = Normalized();
     const Vector3 v{n.x, n.y, n.z};
     const float s = v.Magnitude();
     degrees = 2 * std::atan2(s, n.w) * kRad2Deg;
     axis = s > 0 ? v / s : Vector3::Right();
-}
-
-Quaternion Inverse(Quaternion q) {
-    const Quaternion conjugate{-q.x, -q.y, -q.z, q.w};
-    const float normSq = Dot(q, q);
-    return normSq < kEpsilon ? conjugate : Scaled(conjugate, 1 / normSq);
-}
-
-float Dot(Quaternion a, Quaternion b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
 }
 
 // From the relative rotation's half-angle by atan2, which stays accurate for tiny angles where acos of

@@ -42,12 +42,33 @@ struct Quaternion {
 };
 
 /// a * b applies b first, then a.
-Quaternion operator*(Quaternion a, Quaternion b);
+inline Quaternion operator*(Quaternion a, Quaternion b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
 /// Rotates v by the unit quaternion q.
-Vector3 operator*(Quaternion q, Vector3 v);
+/// q v q^-1 expanded for a unit q: v + w t + u x t with u the vector part and t = 2 u x v.
+inline Vector3 operator*(Quaternion q, Vector3 v) {
+    const Vector3 u{q.x, q.y, q.z};
+    const Vector3 t = Cross(u, v) * 2;
+    return v + t * q.w + Cross(u, t);
+}
 
-Quaternion Inverse(Quaternion q);
-float Dot(Quaternion a, Quaternion b);
+inline float Dot(Quaternion a, Quaternion b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+inline Quaternion Inverse(Quaternion q) {
+    const float normSq = Dot(q, q);
+    if (normSq < kEpsilon) return {-q.x, -q.y, -q.z, q.w};
+    const float s = 1 / normSq;
+    return {-q.x * s, -q.y * s, -q.z * s, q.w * s};
+}
+inline Quaternion Quaternion::Normalized() const {
+    const float normSq = Dot(*this, *this);
+    if (normSq < kEpsilon) return Identity();
+    const float s = 1 / std::sqrt(normSq);
+    return {x * s, y * s, z * s, w * s};
+}
 /// The angle in degrees, [0, 180], of the smallest rotation from a to b.
 float Angle(Quaternion a, Quaternion b);
 /// Spherical interpolation along the shorter way; t clamped to [0, 1].

@@ -22,31 +22,8 @@ int SaturatingToInt(float f) {
 
 }  // namespace
 
-// Written as comparisons rather than std::clamp, which is undefined when lo > hi.
-float Clamp(float v, float lo, float hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-int Clamp(int v, int lo, int hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-float Clamp01(float v) {
-    return Clamp(v, 0.0f, 1.0f);
-}
-
-float Lerp(float a, float b, float t) {
-    return LerpUnclamped(a, b, Clamp01(t));
-}
-float LerpUnclamped(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-
 float InverseLerp(float a, float b, float v) {
     return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
-}
-
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
-    return current + Sign(target - current) * maxDelta;
 }
 
 bool Approximately(float a, float b) {
@@ -91,10 +68,6 @@ float Repeat(float t, float length) {
 float PingPong(float t, float length) {
     const float r = Repeat(t, length * 2.0f);
     return length - std::fabs(r - length);
-}
-
-float Sign(float f) {
-    return f >= 0.0f ? 1.0f : -1.0f;
 }
 
 float SmoothStep(float from, float to, float t) {

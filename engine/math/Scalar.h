@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -12,17 +13,35 @@ inline constexpr float kRad2Deg = 180.0f / kPi;
 /// The smallest positive normal float: the threshold below which a squared length or norm counts as zero.
 inline constexpr float kEpsilon = std::numeric_limits<float>::min();
 
-float Clamp(float v, float lo, float hi);
-int Clamp(int v, int lo, int hi);
-float Clamp01(float v);
+// Written as comparisons rather than std::clamp, which is undefined when lo > hi.
+constexpr float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+constexpr int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+constexpr float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
 
+constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 /// t is clamped to [0, 1].
-float Lerp(float a, float b, float t);
-float LerpUnclamped(float a, float b, float t);
+constexpr float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 /// The t for which Lerp(a, b, t) == v, clamped to [0, 1]; 0 when a == b.
 float InverseLerp(float a, float b, float v);
+/// 1 for f >= 0, else -1.
+constexpr float Sign(float f) {
+    return f >= 0.0f ? 1.0f : -1.0f;
+}
 /// Steps from current toward target by at most maxDelta without passing it; a negative maxDelta moves away.
-float MoveTowards(float current, float target, float maxDelta);
+inline float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + Sign(target - current) * maxDelta;
+}
 
 /// True when |b - a| < max(1e-6 * max(|a|, |b|), 8 * FLT_EPSILON).
 bool Approximately(float a, float b);
@@ -48,8 +67,6 @@ float MoveTowardsAngle(float current, float target, float maxDelta);
 float Repeat(float t, float length);
 /// t bouncing between 0 and length, symmetric about 0.
 float PingPong(float t, float length);
-/// 1 for f >= 0, else -1.
-float Sign(float f);
 /// Hermite ease between from and to; t clamped to [0, 1].
 float SmoothStep(float from, float to, float t);
 

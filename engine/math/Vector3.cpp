@@ -13,8 +13,7 @@ namespace engine {
 
 namespace {
 
-// Below this length a vector has no usable direction.
-constexpr float kMinLength = 1e-5f;
+constexpr float kMinLength = Vector3::kMinLength;
 
 // Turns the unit vector from by degrees about the axis of the shortest rotation from it to the unit
 // vector to.
@@ -34,33 +33,6 @@ float Vector3::operator[](int i) const {
 float& Vector3::operator[](int i) {
     detail::CheckIndex("Vector3", i, 3);
     return i == 0 ? x : (i == 1 ? y : z);
-}
-
-float Vector3::Magnitude() const {
-    return std::sqrt(SqrMagnitude());
-}
-
-Vector3 Vector3::Normalized() const {
-    const float length = Magnitude();
-    return length >= kMinLength ? *this / length : Zero();
-}
-
-void Vector3::Normalize() {
-    *this = Normalized();
-}
-
-float Distance(Vector3 a, Vector3 b) {
-    return (a - b).Magnitude();
-}
-Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-    return LerpUnclamped(a, b, Clamp01(t));
-}
-
-Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    const Vector3 toTarget = target - current;
-    const float distance = toTarget.Magnitude();
-    if (distance <= maxDistanceDelta || distance == 0) return target;
-    return current + toTarget * (maxDistanceDelta / distance);
 }
 
 // atan2 of |cross| and dot, in double so that squaring cannot overflow: unlike acos of the cosine it
@@ -91,20 +63,6 @@ Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
 
 Vector3 Reflect(Vector3 direction, Vector3 inNormal) {
     return direction - inNormal * (2 * Dot(inNormal, direction));
-}
-
-Vector3 Min(Vector3 a, Vector3 b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-}
-Vector3 Max(Vector3 a, Vector3 b) {
-    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-}
-
-Vector3 ClampMagnitude(Vector3 v, float maxLength) {
-    maxLength = std::max(0.0f, maxLength);
-    const float lengthSq = v.SqrMagnitude();
-    if (lengthSq <= maxLength * maxLength) return v;
-    return v * (maxLength / std::sqrt(lengthSq));
 }
 
 Vector3 Slerp(Vector3 a, Vector3 b, float t) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Scalar.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -32,11 +36,14 @@ struct Vector3 {
     /// Drops z.
     constexpr Vector2 ToVector2() const { return {x, y}; }
 
-    float Magnitude() const;
+    /// Below this length a vector has no usable direction.
+    static constexpr float kMinLength = 1e-5f;
+
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     /// The unit vector in this direction; the zero vector when the magnitude is below 1e-5.
     Vector3 Normalized() const;
-    void Normalize();
+    void Normalize() { *this = Normalized(); }
 
     constexpr Vector3& operator+=(Vector3 o) {
         x += o.x;
@@ -101,11 +108,25 @@ constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
     return a + (b - a) * t;
 }
 
-float Distance(Vector3 a, Vector3 b);
+inline Vector3 Vector3::Normalized() const {
+    const float length = Magnitude();
+    return length >= kMinLength ? *this / length : Zero();
+}
+
+inline float Distance(Vector3 a, Vector3 b) {
+    return (a - b).Magnitude();
+}
 /// t clamped to [0, 1].
-Vector3 Lerp(Vector3 a, Vector3 b, float t);
+inline Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 /// Steps from current toward target by at most maxDistanceDelta without passing it.
-Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
+inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
+    const Vector3 toTarget = target - current;
+    const float distance = toTarget.Magnitude();
+    if (distance <= maxDistanceDelta || distance == 0) return target;
+    return current + toTarget * (maxDistanceDelta / distance);
+}
 /// Unsigned angle in degrees, [0, 180]; 0 when either vector is (near) zero.
 float Angle(Vector3 from, Vector3 to);
 /// Angle in degrees, positive when turning from `from` to `to` is a positive rotation about axis
@@ -118,10 +139,19 @@ Vector3 Project(Vector3 v, Vector3 onNormal);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
 /// Mirrors direction off the plane with the unit normal inNormal.
 Vector3 Reflect(Vector3 direction, Vector3 inNormal);
-Vector3 Min(Vector3 a, Vector3 b);
-Vector3 Max(Vector3 a, Vector3 b);
+inline Vector3 Min(Vector3 a, Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+inline Vector3 Max(Vector3 a, Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
 /// v shortened to at most maxLength (zero for a negative maxLength).
-Vector3 ClampMagnitude(Vector3 v, float maxLength);
+inline Vector3 ClampMagnitude(Vector3 v, float maxLength) {
+    maxLength = std::max(0.0f, maxLength);
+    const float lengthSq = v.SqrMagnitude();
+    if (lengthSq <= maxLength * maxLength) return v;
+    return v * (maxLength / std::sqrt(lengthSq));
+}
 /// Turns a's direction toward b's on the great circle while blending the lengths; t clamped to [0, 1].
 Vector3 Slerp(Vector3 a, Vector3 b, float t);
 /// The vector form of the scalar SmoothDamp: maxSpeed limits the speed (length of velocity).

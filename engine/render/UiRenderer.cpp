@@ -8,6 +8,7 @@
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Texture.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Scalar.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Alignment.h"
@@ -26,7 +27,6 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kRadialSegments = 32;
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledShade = 0.6f;

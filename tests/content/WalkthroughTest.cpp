@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -516,6 +517,27 @@ TEST_F(WalkthroughTest, ShowMeLeadsToTheMarkedTarget) {
             const engine::Rect button = ScreenRect(*guide), control = ScreenRect(*GameObject::Find(c.control));
             EXPECT_FALSE(button.Overlaps(control)) << c.control;
         }
+    }
+}
+
+// The party's view from the open side shows the player and the balloon to pop, its spot clear of the
+// on-screen buttons.
+TEST_F(WalkthroughTest, ThePartyViewShowsThePlayerAndTheMarkedSpotClearOfTheButtons) {
+    const std::string script = world.DataDir() + "/party.yaml";
+    std::ofstream(script) << "- pref: {key: Activity, value: 10}\n- when: {log: \"MainMenu\"}\n  click: Canvas/Play\n";
+    for (const std::string& p : walk.Begin(script)) ADD_FAILURE() << p;
+    Until("Task: Party time! Walk to the red balloon");
+    world.World().RunFrames(90);  // the view has come round
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Vector3 head =
+        Lume::GameManager::Instance()->Player->transform()->Position() + engine::Vector3{0, 1.7f, 0};
+    for (const engine::Vector3 world : {head, GameObject::Find("Birthday Party/Red Balloon/Spot")->transform()->Position()}) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        EXPECT_TRUE(p.z > 0 && p.x > 0 && p.x < engine::Screen::Width() && p.y > 0 && p.y < engine::Screen::Height())
+            << p.x << ", " << p.y;
+        for (const char* button : {"HUD/Controls/Guide", "HUD/Controls/Walk/Jump", "HUD/Controls/Walk/Stick",
+                                   "Birthday Party/PartyControls/Red"})
+            EXPECT_FALSE(ScreenRect(*GameObject::Find(button)).Contains({p.x, p.y})) << button;
     }
 }
 

@@ -541,6 +541,22 @@ TEST_F(WalkthroughTest, ThePartyViewShowsThePlayerAndTheMarkedSpotClearOfTheButt
     }
 }
 
+// Walking away from the car's door takes the Use button away; the task then says again where to go
+// rather than naming a button that is not there.
+TEST_F(WalkthroughTest, WalkingOutOfTheCarDoorsZoneSaysAgainWhereToGo) {
+    const std::string script = world.DataDir() + "/past-the-door.yaml";
+    std::ofstream(script) << "- pref: {key: Activity, value: 3}\n- when: {log: \"MainMenu\"}\n  click: Canvas/Play\n"
+                             "- when: {log: \"Task: Get into the car\"}\n  axis: {name: Vertical, value: 1}\n"
+                             "- when: {log: \"Task: Press Use to get in\"}\n  axis: {name: Vertical, value: -1}\n"
+                             "- after: 1.5\n  axis: {name: Vertical, value: 0}\n";
+    for (const std::string& p : walk.Begin(script)) ADD_FAILURE() << p;
+    Until("Task: Press Use to get in");
+    EXPECT_TRUE(Shown("HUD/Controls/Action"));
+    ASSERT_TRUE(walk.RunUntil([] { return !Shown("HUD/Controls/Action"); }, 5)) << "walked out of the zone";
+    world.World().RunFrames(1);
+    EXPECT_EQ(world.Log().Count("Task: Get into the car"), 2u);
+}
+
 TEST_F(WalkthroughTest, TheSchoolRunDrivesFromTheHomeIntoTheBayAtTheSchool) {
     Begin("school-run");
     Until("Task: Drive to school!");

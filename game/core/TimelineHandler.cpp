@@ -29,19 +29,24 @@ void TimelineHandler::Init() {
     isInit = true;
 }
 
-// Handing the model over twice keeps it with the cut-scene; taking it back re-activates this object so
-// its animation controller binds to the model again.
+// Handing the model over twice keeps it with the cut-scene. This object's own animation controller is
+// off while the model is away, since its bones left with the model (shown again or still shown during
+// the cut-scene, it would look for them and find none); taking the model back re-activates this object
+// so that controller binds to the model again.
 void TimelineHandler::IsTimeLine(bool timeline) {
     if (!m_Character) return;
     if (!isInit) Init();
     engine::Transform* model = m_Character->transform();
+    engine::AnimationController* own = m_Animator.Get();
     if (timeline) {
+        if (own) own->SetEnabled(false);
         if (model->Parent()) model->SetParent(nullptr, true);
         return;
     }
     gameObject()->SetActive(false);
     model->SetParent(transform(), true);
     model->SetAsFirstSibling();
+    if (own) own->SetEnabled(true);
     gameObject()->SetActive(true);
 }
 

@@ -182,8 +182,11 @@ TEST(Walkthroughs, EveryWalkthroughRunsToItsEnd) {
         for (const std::string& p : walk.Begin(file.path, file.scene)) ADD_FAILURE() << p;
         EXPECT_TRUE(walk.RunToEnd(300, 1));
         for (const std::string& p : walk.Problems()) ADD_FAILURE() << p;
-        for (const engine::LogLine& line : world.Log().lines)
+        for (const engine::LogLine& line : world.Log().lines) {
             EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+            // A character whose controller misses its bones stands frozen (after a cut-scene, in a car).
+            EXPECT_EQ(line.text.find("no transform"), std::string::npos) << line.text;
+        }
     }
 }
 
